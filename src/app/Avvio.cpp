@@ -85,6 +85,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     m_backupStatus.setInterval(200);
     connect(&m_backupStatus, &QTimer::timeout, this, &TfrmAvvio::showBackupProgress);
     connect(&m_backup, &QFutureWatcher<BackupOutcome>::finished, this, &TfrmAvvio::backupFinished);
+    connect(&m_registerCheck, &QFutureWatcher<RegisterCheck>::finished, this, &TfrmAvvio::registerCheckFinished);
     connect(&m_anonymising, &QFutureWatcher<int>::finished, this, &TfrmAvvio::anonymisingFinished);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TfrmAvvio::stopDailyBackup);
 }
@@ -123,6 +124,10 @@ void TfrmAvvio::stopDailyBackup()
         // Stops between two cards: those written stay anonymous, the rest wait for the next login.
         m_anonymisingProgress.cancel();
         m_anonymising.waitForFinished();
+    }
+    if (m_registerCheck.isRunning()) {
+        m_registerProgress.cancel();
+        m_registerCheck.waitForFinished();
     }
     if (!m_backup.isRunning())
         return;
@@ -163,8 +168,7 @@ void TfrmAvvio::anonymisingFinished()
     } catch (const WorkCancelled &) {
         return;
     } catch (const StorageError &error) {
-        QWidget *over = QApplication::activeWindow();
-        Messages::warning(PrivacyFailureText(error.file()), over ? over : this);
+        warnOverWork(PrivacyFailureText(error.file()));
         return;
     }
     RecordActivity(u"anonimizzazione"_s, DateText(m_cutOff) + u' ' + QString::number(done), this);
@@ -186,15 +190,14 @@ void TfrmAvvio::backupFinished()
         m_lblCopiaSicurezza->setText(
             u"Copia di sicurezza del "_s + m_backupDay.toString(u"dd/MM/yyyy"_s) + u" completata."_s);
         RecordActivity(u"copia_sicurezza"_s, m_backupDay.toString(u"yyyy-MM-dd"_s), this);
+        // The day's first copy makes it the day's first login: the register is checked once a day,
+        // against the copy just made too.
+        startRegisterCheck();
         break;
-    case BackupOutcome::Failed: {
+    case BackupOutcome::Failed:
         RecordActivity(u"copia_sicurezza"_s, u"non riuscita"_s, this);
-        // Over whatever the operator is working on: a failure must not go unseen.
-        QWidget *over = QApplication::activeWindow();
-        Messages::warning(
-            u"Attenzione: non è stato possibile eseguire la copia di sicurezza degli archivi."_s, over ? over : this);
+        warnOverWork(u"Attenzione: non è stato possibile eseguire la copia di sicurezza degli archivi."_s);
         break;
-    }
     case BackupOutcome::AlreadyDone:
     case BackupOutcome::Stopped:
         break;
@@ -202,6 +205,40 @@ void TfrmAvvio::backupFinished()
     // Never without the day's copy: anonymising cannot be undone, the copy keeps what it changed.
     if (m_backup.result() == BackupOutcome::Done || m_backup.result() == BackupOutcome::AlreadyDone)
         startDailyAnonymising();
+}
+
+void TfrmAvvio::startRegisterCheck()
+{
+    if (m_registerCheck.isRunning())
+        return;
+    m_registerProgress.reset();
+    m_registerCheck.setFuture(QtConcurrent::run([this] {
+        const WorkProgress::Scope scope(m_registerProgress);
+        return CheckRegister();
+    }));
+}
+
+void TfrmAvvio::registerCheckFinished()
+{
+    RegisterCheck check;
+    try {
+        check = m_registerCheck.result();
+    } catch (const WorkCancelled &) {
+        return;
+    } catch (const StorageError &) {
+        RecordActivity(u"verifica_registro"_s, u"non riuscita"_s, this);
+        warnOverWork(AccessFailureText());
+        return;
+    }
+    RecordActivity(u"verifica_registro"_s, RegisterCheckDetails(check), this);
+    if (!check.intact())
+        warnOverWork(RegisterCheckText(check));
+}
+
+void TfrmAvvio::warnOverWork(const QString &text)
+{
+    QWidget *over = QApplication::activeWindow();
+    Messages::warning(text, over ? over : this);
 }
 
 void TfrmAvvio::addTile(const QString &field, int x, Screen *(*target)())

@@ -1,10 +1,11 @@
 #pragma once
 // TfrmAvvio: the start menu. Three tiles lead to the registry, the visit register and the
 // summaries; closing it ends the program. The day's copy of the archives runs behind it, with its
-// status line lblCopiaSicurezza.
+// status line lblCopiaSicurezza, and then the day's check of the activity register.
 
 #include "base/WorkProgress.h"
 #include "storage/ArchiveBackup.h"
+#include "storage/RegisterCheck.h"
 #include "widgets/Screen.h"
 
 #include <QFutureWatcher>
@@ -23,8 +24,8 @@ public:
 
     // Starts the day's copy of the archives on a worker thread, unless one is running.
     void startDailyBackup();
-    // Stops a running copy and waits for it: its unfinished day folder is removed, so the next
-    // login tries again.
+    // Stops a running copy, and the work that follows it, and waits for them: the unfinished day
+    // folder is removed, so the next login tries again.
     void stopDailyBackup();
 
 protected:
@@ -45,6 +46,12 @@ private:
     void imgPrivacyClick();
     void showBackupProgress();
     void backupFinished();
+    // Once a day, after the day's copy: the activity register against its chain and the day copies,
+    // on a worker thread; its outcome goes into the register, and a fault is shown.
+    void startRegisterCheck();
+    void registerCheckFinished();
+    // A warning over whatever window the operator is working in: a failure must not go unseen.
+    void warnOverWork(const QString &text);
     // Once a day, after the day's copy: visits older than the office keeps them become anonymous,
     // on a worker thread.
     void startDailyAnonymising();
@@ -59,6 +66,8 @@ private:
     QTimer m_backupStatus;
     QDate m_backupDay;
     QDate m_exitsOfferedDay;
+    WorkProgress m_registerProgress;
+    QFutureWatcher<RegisterCheck> m_registerCheck;
     WorkProgress m_anonymisingProgress;
     QFutureWatcher<int> m_anonymising;
     QDate m_cutOff;

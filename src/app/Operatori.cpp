@@ -2,7 +2,7 @@
 
 #include "base/Session.h"
 #include "base/TextFunctions.h"
-#include "storage/ActivityLog.h"
+#include "storage/RegisterCheck.h"
 #include "storage/StorageError.h"
 #include "widgets/Activity.h"
 #include "widgets/GradientPanel.h"
@@ -243,19 +243,18 @@ void TfrmOperatori::btnNuovaPasswordClick()
 
 void TfrmOperatori::btnVerificaRegistroClick()
 {
-    std::optional<ActivityLog::Check> check;
+    std::optional<RegisterCheck> check;
     try {
-        check = ComputeOffWindow<ActivityLog::Check>(this, u"Verifica del registro in corso..."_s,
-            [path = ActivityLog::path()] { return ActivityLog::verify(path); });
+        check = ComputeOffWindow<RegisterCheck>(
+            this, u"Verifica del registro in corso..."_s, [] { return CheckRegister(); });
     } catch (const StorageError &) {
         Messages::warning(AccessFailureText(), this);
         return;
     }
     if (!check)
         return;
-    if (check->intact)
-        Messages::information(u"Il registro delle attività è integro: %1 righe."_s.arg(check->lines), this);
+    if (check->intact())
+        Messages::information(RegisterCheckText(*check), this);
     else
-        Messages::warning(
-            u"Attenzione: il registro delle attività è stato alterato alla riga %1."_s.arg(check->firstBadLine), this);
+        Messages::warning(RegisterCheckText(*check), this);
 }

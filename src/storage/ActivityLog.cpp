@@ -214,6 +214,25 @@ void appendLine(const QString &file, const QDateTime &time, const QString &desk,
     out.close();
 }
 
+qint64 wholeLinesLength(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(file))
+            return 0;
+        throw StorageError(u"Cannot open "_s + file + u": "_s + in.errorString());
+    }
+    qint64 end = 0;
+    {
+        FileLock lock(file);
+        end = in.size();
+    }
+    // A damaged tail longer than any line of ours is passed over a line's length at a time.
+    std::optional<qint64> newline;
+    for (; !(newline = lastNewlineBefore(in, end)); end -= MaxLineBytes + 1) { }
+    return *newline + 1;
+}
+
 Check verify(const QString &file)
 {
     QFile in(file);

@@ -44,4 +44,10 @@ struct Check
 // with WorkCancelled); throws StorageError when the file exists but cannot be read.
 Check verify(const QString &file);
 
+// How many of the register's first bytes are whole lines, as the last finished append left them.
+// Appends only ever add at the end, under the file's lock: that many bytes copied while other desks
+// append are a register of whole lines all the same. 0 when the file is missing; throws StorageError
+// when it cannot be read or its lock cannot be had.
+qint64 wholeLinesLength(const QString &file);
+
 } // namespace ActivityLog

@@ -3,7 +3,10 @@
 #include "base/DiskSync.h"
 #include "base/ProgramFolder.h"
 #include "base/WorkProgress.h"
+#include "storage/ActivityLog.h"
 #include "storage/FixedRecordFile.h"
+#include "storage/NoLinks.h"
+#include "storage/StorageError.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +17,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
-#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,15 +69,20 @@ private:
     bool m_ok = false;
 };
 
-// Reads the whole of `in` in chunks, handing each to `take`; false on a read error or when `take`
-// refuses. `counted` reports the chunks to the day's progress (and stops when it was cancelled).
-template<typename Take> bool readChunks(QFile &in, bool counted, Take take)
+// A whole file.
+constexpr qint64 toTheEnd = -1;
+
+// Reads `in` from its start in chunks, to its end or its first `length` bytes, handing each to
+// `take`; false on a read error, a file shorter than `length`, or when `take` refuses. `counted`
+// reports the chunks to the day's progress (and stops when it was cancelled).
+template<typename Take> bool readChunks(QFile &in, qint64 length, bool counted, Take take)
 {
     QByteArray chunk;
-    while (!in.atEnd()) {
-        chunk = in.read(chunkSize);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            return false;
+    for (qint64 left = length == toTheEnd ? std::numeric_limits<qint64>::max() : length; left > 0;
+         left -= chunk.size()) {
+        chunk = in.read(std::min(chunkSize, left));
+        if (chunk.isEmpty())
+            return in.error() == QFileDevice::NoError && length == toTheEnd;
         if (!take(chunk))
             return false;
         if (counted)
@@ -83,14 +91,14 @@ template<typename Take> bool readChunks(QFile &in, bool counted, Take take)
     return in.error() == QFileDevice::NoError;
 }
 
-// The digest of a whole file read from its start; empty when it cannot be read.
-QByteArray digestOf(const QString &path, bool counted = false)
+// The digest of a file's first `length` bytes; empty when they cannot be read.
+QByteArray digestOf(const QString &path, qint64 length = toTheEnd, bool counted = false)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (OpenFileItself(file, path) != Opening::Opened)
         return {};
     Sha256 hash;
-    if (!readChunks(file, counted, [&hash](const QByteArray &chunk) {
+    if (!readChunks(file, length, counted, [&hash](const QByteArray &chunk) {
             hash.add(chunk);
             return true;
         }))
@@ -98,15 +106,16 @@ QByteArray digestOf(const QString &path, bool counted = false)
     return hash.result();
 }
 
-// Copies `source` to `target` (a fresh file), synced to the disk; the digest of what was read.
-QByteArray copyFile(const QString &source, const QString &target)
+// Copies the first `length` bytes of `source` to `target` (a fresh file), synced to the disk; the
+// digest of what was read.
+QByteArray copyFile(const QString &source, qint64 length, const QString &target)
 {
-    QFile in(source);
+    QFile in;
     QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (OpenFileItself(in, source) != Opening::Opened || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return {};
     Sha256 hash;
-    if (!readChunks(in, true, [&](const QByteArray &chunk) {
+    if (!readChunks(in, length, true, [&](const QByteArray &chunk) {
             hash.add(chunk);
             return out.write(chunk) == chunk.size();
         }))
@@ -151,7 +160,7 @@ Attempt backUpOnce(const QString &source, const QString &earlier, const QString 
     const QFileInfo archive(source);
     const QFileInfo copy(earlier);
     if (!earlier.isEmpty() && copy.isFile() && !copy.isSymLink() && copy.size() == archive.size()) {
-        const QByteArray digest = digestOf(source, true);
+        const QByteArray digest = digestOf(source, toTheEnd, true);
         if (digest.isEmpty())
             return Attempt::Failed;
         if (linkEqualCopy(digest, earlier, target)) {
@@ -164,7 +173,7 @@ Attempt backUpOnce(const QString &source, const QString &earlier, const QString 
         WorkProgress::expectRead(archive.size());
     }
 
-    const QByteArray copied = copyFile(source, target);
+    const QByteArray copied = copyFile(source, toTheEnd, target);
     if (copied.isEmpty() || digestOf(target) != copied)
         return Attempt::Failed;
     const QByteArray now = digestOf(source);
@@ -175,9 +184,32 @@ Attempt backUpOnce(const QString &source, const QString &earlier, const QString 
     return Attempt::Done;
 }
 
+// The activity register's whole lines into `folder`, read back before the copy takes its name: the
+// day copies keep what the register held, so lines cut or changed later show against them. Its
+// lines are the same whatever desks append meanwhile, so no save makes it start again. A register
+// that is a link is not copied through it.
+bool copyRegister(const QString &folder)
+{
+    const QString source = ActivityLog::path();
+    const QFileInfo info(source);
+    if (info.isSymLink() || !info.exists())
+        return true;
+    qint64 length = 0;
+    try {
+        length = ActivityLog::wholeLinesLength(source);
+    } catch (const StorageError &) {
+        return false;
+    }
+    WorkProgress::expectRead(length);
+    const QString name = info.fileName();
+    const QString working = folder + name + u".tmp"_s;
+    const QByteArray copied = copyFile(source, length, working);
+    return !copied.isEmpty() && digestOf(working) == copied && renameInPlace(working, folder + name);
+}
+
 // Every archive copied into `folder` under its own name, or linked from `earlierDay` (a day folder
 // with its trailing separator, or nothing) when its copy there is equal; each checked against its
-// archive before it takes that name.
+// archive before it takes that name. Then the register.
 bool copyArchives(const QString &folder, const QString &earlierDay)
 {
     const QStringList names = ArchiveFileNames();
@@ -196,28 +228,16 @@ bool copyArchives(const QString &folder, const QString &earlierDay)
         if (attempt != Attempt::Done || !renameInPlace(working, folder + name))
             return false;
     }
-    return true;
+    return copyRegister(folder);
 }
 
-// The day folders, oldest first.
-QStringList dayFolders()
-{
-    QStringList days;
-    const QDir root(BackupFolder());
-    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        if (isDayName(name))
-            days << name;
-    std::sort(days.begin(), days.end());
-    return days;
-}
-
-// The most recent day folder before `dayName`, with its trailing separator; empty when none.
-QString earlierDay(const QString &dayName)
+// The most recent day folder before `day`, with its trailing separator; empty when none.
+QString earlierDay(const QDate &day)
 {
     QString found;
-    for (const QString &day : dayFolders()) {
-        if (day < dayName)
-            found = BackupFolder() + day + u'/';
+    for (const QDate &copied : DayCopies()) {
+        if (copied < day)
+            found = DayCopyFolder(copied);
     }
     return found;
 }
@@ -225,9 +245,9 @@ QString earlierDay(const QString &dayName)
 void keepRecent(int keep)
 {
     // A day's links keep what they share with older days when those go.
-    const QStringList days = dayFolders();
+    const QList<QDate> days = DayCopies();
     for (qsizetype i = 0; i + keep < days.size(); ++i)
-        QDir(BackupFolder() + days.at(i)).removeRecursively();
+        RemoveFolderItself(DayCopyFolder(days.at(i)));
 }
 
 } // namespace
@@ -240,38 +260,61 @@ QString BackupFolder()
 QStringList ArchiveFileNames()
 {
     QStringList names;
-    for (const QString &name : QDir(ProgramFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+    const QDir folder(ProgramFolder());
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name))
         if (IsArchiveName(name))
             names << name;
     return names;
 }
 
+QList<QDate> DayCopies()
+{
+    QList<QDate> days;
+    // Listed through a link, Backup/ would be wherever the link points.
+    if (!IsFolderItself(BackupFolder()))
+        return days;
+    const QDir root(BackupFolder());
+    for (const QString &name : root.entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (isDayName(name))
+            days << QDate::fromString(name, u"yyyy-MM-dd"_s);
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
+QString DayCopyFolder(const QDate &day)
+{
+    return BackupFolder() + day.toString(u"yyyy-MM-dd"_s) + u'/';
+}
+
 bool IsDayCopied(const QDate &day)
 {
-    const QString folder = BackupFolder() + day.toString(u"yyyy-MM-dd"_s);
-    return QFileInfo::exists(folder) || QFileInfo(folder).isSymLink();
+    return IsFolderItself(BackupFolder()) && IsFolderItself(DayCopyFolder(day));
 }
 
 BackupOutcome BackUpArchives(const QDate &today, int keep)
 {
-    const QString dayName = today.toString(u"yyyy-MM-dd"_s);
-    const QString day = BackupFolder() + dayName;
     if (IsDayCopied(today))
         return BackupOutcome::AlreadyDone;
-
-    // A working folder left by a copy that was cut short is ours to clear.
+    // Backup/ and the day's working folder are made here, never taken as found: through a link in
+    // their place the copy would write, and the clearing delete, wherever it points. A link or a
+    // file where they go refuses the copy and is left alone, as is a day folder that is a link (the
+    // final rename does not replace it).
+    if (!IsFolderItself(BackupFolder()) && !MakeNewFolder(BackupFolder()))
+        return BackupOutcome::Failed;
+    const QString dayName = today.toString(u"yyyy-MM-dd"_s);
     const QString working = BackupFolder() + u"."_s + dayName + u".part"_s;
-    QDir(working).removeRecursively();
+    // A working folder left by a copy that was cut short is ours to clear.
+    if (!RemoveFolderItself(working) || !MakeNewFolder(working))
+        return BackupOutcome::Failed;
     bool done = false;
     try {
-        done = QDir().mkpath(working) && copyArchives(working + u'/', earlierDay(dayName))
-            && renameInPlace(working, day);
+        done = copyArchives(working + u'/', earlierDay(today)) && renameInPlace(working, BackupFolder() + dayName);
     } catch (const WorkCancelled &) {
-        QDir(working).removeRecursively();
+        RemoveFolderItself(working);
         return BackupOutcome::Stopped;
     }
     if (!done) {
-        QDir(working).removeRecursively();
+        RemoveFolderItself(working);
         return BackupOutcome::Failed;
     }
     keepRecent(keep);

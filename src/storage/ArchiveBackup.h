@@ -1,7 +1,8 @@
 #pragma once
 // The daily copy of the archives: at the first login of a day every archive of the program folder
-// (each <yyyy>.vis, Visitatori.pro, unins000.dll) is copied into Backup/<yyyy-mm-dd>/ under the
-// program folder, and only the 14 most recent day folders are kept.
+// (each <yyyy>.vis, Visitatori.pro, unins000.dll...) is copied into Backup/<yyyy-mm-dd>/ under the
+// program folder with the whole lines of the activity register, and only the 14 most recent day
+// folders are kept (more than 14 days apart when the office is closed on some).
 //
 // The day is built in a hidden working folder and renamed into place only once every copy was
 // written, synced to the disk and read back equal to its archive: a day folder that exists is a
@@ -15,8 +16,13 @@
 // The copy may run on a worker thread while the desk works: a save of this program during an
 // archive's copy makes that copy start again, so no copy mixes records from before and after it.
 // Under a work with progress the bytes read count, and a cancelled work stops the copy.
+//
+// Backup/ is in the shared folder, so anyone may put a link in it: nothing here follows one.
+// Backup/ or the day's working folder being a link (or a file) refuses the copy, a day folder that
+// is a link is neither a day copy nor removed, and an archive that is a link is not copied.
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +38,13 @@ QString BackupFolder();
 
 // The archives of the program folder a day copy holds, by file name, sorted.
 QStringList ArchiveFileNames();
+
+// The days whose copy is in Backup/, oldest first: the folders named for a real day
+// (yyyy-mm-dd), never a link.
+QList<QDate> DayCopies();
+
+// The folder of a day's copy, with its trailing separator.
+QString DayCopyFolder(const QDate &day);
 
 // Whether the day's copy is there already: the first login of a day finds it missing.
 bool IsDayCopied(const QDate &day);

@@ -83,11 +83,12 @@ private:
         QVERIFY(Control(login(), u"txtPassword"_s)->text().isEmpty());
         QCOMPARE(login()->focusWidget(), Control(login(), u"txtPassword"_s));
     }
-    // The day's copy ends behind the start menu and goes into the register: wait for it, so that
-    // the lines after it come in the order the test makes them.
+    // The day's copy, then the register's check, end behind the start menu and go into the
+    // register: wait for them, so that the lines after them come in the order the test makes them.
     static void waitForDayCopy(const QString &operatorName)
     {
-        QTRY_VERIFY(RegisterEvents().contains(operatorName + u" copia_sicurezza 2026-03-07"_s));
+        QTRY_VERIFY(!RegisterEvents().filter(operatorName + u" verifica_registro "_s).isEmpty());
+        QVERIFY(RegisterEvents().contains(operatorName + u" copia_sicurezza 2026-03-07"_s));
     }
 
 private Q_SLOTS:
@@ -109,7 +110,9 @@ private Q_SLOTS:
         QVERIFY(Control<ClickableImage>(avvio(), u"imgOperatori"_s)->isEnabled());
         QCOMPARE(m_app->messages.count(), 0);
         waitForDayCopy(u"-"_s);
-        QCOMPARE(RegisterEvents(), (QStringList { u"- accesso"_s, u"- copia_sicurezza 2026-03-07"_s }));
+        QCOMPARE(RegisterEvents(),
+            (QStringList {
+                u"- accesso"_s, u"- copia_sicurezza 2026-03-07"_s, u"- verifica_registro integro: 2 righe"_s }));
     }
 
     void operatorChecks_data()
@@ -377,7 +380,7 @@ private Q_SLOTS:
 
         const ActivityLog::Check check = ActivityLog::verify(ActivityLog::path());
         QVERIFY(check.intact);
-        QCOMPARE(check.lines, 6);
+        QCOMPARE(check.lines, 7);
     }
 
     // A register that cannot be written never stops a save; with operators it is said once a run.

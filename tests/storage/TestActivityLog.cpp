@@ -5,6 +5,8 @@
 #include "base/Session.h"
 #include "base/WorkProgress.h"
 #include "storage/ActivityLog.h"
+#include "storage/ArchiveBackup.h"
+#include "storage/RegisterCheck.h"
 #include "storage/StorageError.h"
 
 #include <QCoreApplication>
@@ -21,6 +23,8 @@
 
 #include <cstdio>
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -112,6 +116,16 @@ int appendAsChild(const QString &folder, const QString &name)
 }
 
 using Edit = std::function<void(QList<QByteArray> &)>;
+
+// The register's copy in the day copy of `day`, made as the first login of that day makes it.
+void copyRegisterOn(const QDate &day, const QList<QByteArray> &lines)
+{
+    writeFile(ActivityLog::path(), joined(lines));
+    QCOMPARE(BackUpArchives(day), BackupOutcome::Done);
+}
+
+const QDate FirstCopy(2026, 3, 5);
+const QDate SecondCopy(2026, 3, 6);
 
 } // namespace
 
@@ -328,6 +342,8 @@ private Q_SLOTS:
         QCOMPARE(check.intact, intact);
         QCOMPARE(check.lines, lines);
         QCOMPARE(check.firstBadLine, intact ? 0 : lines + 1);
+        // What a day copy takes: the whole lines only.
+        QCOMPARE(ActivityLog::wholeLinesLength(file), qint64(joined(all.first(wholeLines)).size()));
     }
 
     void appendAfterACutLineKeepsItVisible()
@@ -392,6 +408,141 @@ private Q_SLOTS:
 
         QVERIFY(QDir(dir.path()).mkdir(u"log"_s));
         QVERIFY_THROWS_EXCEPTION(StorageError, ActivityLog::verify(dir.filePath(u"log"_s)));
+    }
+
+    // The day copies anchor the register: what the chain alone cannot show (lines cut from its end,
+    // the register deleted or written anew) shows against them. Two copies, of 5 and then 10 lines;
+    // the first copy that disagrees, oldest first, is named with its lines.
+    void againstTheDayCopies_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("details");
+
+        QTest::newRow("intact, lines added since")
+            << Edit([](auto &l) { l = sampleLines(13); }) << false
+            << u"Il registro delle attività è integro: 13 righe."_s << u"integro: 13 righe"_s;
+        QTest::newRow("last 2 lines cut") << Edit([](auto &l) { l.resize(8); }) << false
+                                          << u"Attenzione: il registro delle attività non contiene più le righe "
+                                             u"presenti nella copia del 06/03/2026 (10 righe)."_s
+                                          << u"diverso dalla copia del 06/03/2026 (10 righe)"_s;
+        QTest::newRow("cut below the first copy") << Edit([](auto &l) { l.resize(3); }) << false
+                                                  << u"Attenzione: il registro delle attività non contiene più le "
+                                                     u"righe presenti nella copia del 05/03/2026 (5 righe)."_s
+                                                  << u"diverso dalla copia del 05/03/2026 (5 righe)"_s;
+        QTest::newRow("deleted") << Edit([](auto &) {}) << true
+                                 << u"Attenzione: il registro delle attività non contiene più le righe presenti "
+                                    u"nella copia del 05/03/2026 (5 righe)."_s
+                                 << u"diverso dalla copia del 05/03/2026 (5 righe)"_s;
+        QTest::newRow("emptied") << Edit([](auto &l) { l.clear(); }) << false
+                                 << u"Attenzione: il registro delle attività non contiene più le righe presenti "
+                                    u"nella copia del 05/03/2026 (5 righe)."_s
+                                 << u"diverso dalla copia del 05/03/2026 (5 righe)"_s;
+        QTest::newRow("rewritten as a new valid chain")
+            << Edit([](auto &l) {
+                   for (QByteArray &line : l)
+                       line.replace("Bianchi", "Neri");
+                   for (int i = 0; i < l.size(); ++i)
+                       rechain(l, i);
+               })
+            << false
+            << u"Attenzione: il registro delle attività non contiene più le righe presenti "
+               u"nella copia del 05/03/2026 (5 righe)."_s
+            << u"diverso dalla copia del 05/03/2026 (5 righe)"_s;
+        QTest::newRow("a later line changed, chain remade")
+            << Edit([](auto &l) {
+                   l[7].replace("riga 8", "riga 80");
+                   for (int i = 7; i < l.size(); ++i)
+                       rechain(l, i);
+               })
+            << false
+            << u"Attenzione: il registro delle attività non contiene più le righe presenti "
+               u"nella copia del 06/03/2026 (10 righe)."_s
+            << u"diverso dalla copia del 06/03/2026 (10 righe)"_s;
+        QTest::newRow("chain broken") << Edit([](auto &l) { l[3].replace("riga 4", "riga 5"); }) << false
+                                      << u"Attenzione: il registro delle attività è stato alterato alla riga 4."_s
+                                      << u"alterato alla riga 4"_s;
+    }
+
+    void againstTheDayCopies()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(bool, deleted);
+        QFETCH(QString, text);
+        QFETCH(QString, details);
+        TempProgramFolder folder;
+        const QList<QByteArray> all = sampleLines(10);
+        copyRegisterOn(FirstCopy, all.first(5));
+        copyRegisterOn(SecondCopy, all);
+        QCOMPARE(FileBytes(DayCopyFolder(SecondCopy) + u"Registro_attivita.log"_s), joined(all));
+
+        QList<QByteArray> lines = all;
+        edit(lines);
+        if (deleted)
+            QVERIFY(QFile::remove(ActivityLog::path()));
+        else
+            writeFile(ActivityLog::path(), joined(lines));
+        const RegisterCheck check = CheckRegister();
+        QCOMPARE(RegisterCheckText(check), text);
+        QCOMPARE(RegisterCheckDetails(check), details);
+        QCOMPARE(check.intact(), text.startsWith(u"Il registro"_s));
+    }
+
+    // Only the day copies' own registers count: nothing in Backup/ is read through a link, and a pipe
+    // where a copy's register goes is passed over, not waited on.
+    void copiesBehindLinksAreNotRead_data()
+    {
+        QTest::addColumn<QString>("placed");
+        QTest::newRow("a day folder that is a link") << u"Backup/2026-03-06"_s;
+        QTest::newRow("a copy's register that is a link") << u"Backup/2026-03-06/Registro_attivita.log"_s;
+        QTest::newRow("a pipe for a copy's register") << u"Backup/2026-03-06/Registro_attivita.log"_s;
+        QTest::newRow("Backup that is a link") << u"Backup"_s;
+    }
+    void copiesBehindLinksAreNotRead()
+    {
+        QFETCH(QString, placed);
+        TempProgramFolder folder;
+        const QList<QByteArray> all = sampleLines(6);
+        writeFile(ActivityLog::path(), joined(all));
+        // Elsewhere, a register of more lines than the register holds: read, it would disagree.
+        QTemporaryDir outside;
+        QVERIFY(QDir(outside.path()).mkpath(u"2026-03-06"_s));
+        writeFile(outside.filePath(u"Registro_attivita.log"_s), joined(sampleLines(9)));
+        writeFile(outside.filePath(u"2026-03-06/Registro_attivita.log"_s), joined(sampleLines(9)));
+        QVERIFY(QDir(folder.path()).mkpath(u"Backup/2026-03-06"_s));
+        QDir(folder.file(placed)).removeRecursively();
+        if (QTest::currentDataTag() == QByteArray("a pipe for a copy's register"))
+            QCOMPARE(::mkfifo(QFile::encodeName(folder.file(placed)).constData(), 0600), 0);
+        else if (placed.endsWith(u".log"_s))
+            QVERIFY(QFile::link(outside.filePath(u"Registro_attivita.log"_s), folder.file(placed)));
+        else
+            QVERIFY(QFile::link(
+                outside.filePath(placed.endsWith(u"Backup"_s) ? QString() : u"2026-03-06"_s), folder.file(placed)));
+
+        const RegisterCheck check = CheckRegister();
+        QCOMPARE(RegisterCheckText(check), u"Il registro delle attività è integro: 6 righe."_s);
+    }
+
+    // The comparison counts in the check's progress and stops when it is cancelled.
+    void checkProgressAndCancel()
+    {
+        TempProgramFolder folder;
+        const QList<QByteArray> all = sampleLines(40);
+        copyRegisterOn(FirstCopy, all.first(20));
+        writeFile(ActivityLog::path(), joined(all));
+        WorkProgress progress;
+        {
+            WorkProgress::Scope scope(progress);
+            QVERIFY(CheckRegister().intact());
+        }
+        QCOMPARE(progress.total(), qint64(joined(all).size() + joined(all.first(20)).size()));
+        QCOMPARE(progress.done(), progress.total());
+
+        progress.reset();
+        progress.cancel();
+        WorkProgress::Scope scope(progress);
+        QVERIFY_THROWS_EXCEPTION(WorkCancelled, CheckRegister());
     }
 
     void appendFailsWithoutThrowing()

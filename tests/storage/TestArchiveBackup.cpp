@@ -7,6 +7,7 @@
 #include "app/Password.h"
 #include "base/Crypt.h"
 #include "base/WorkProgress.h"
+#include "storage/ActivityLog.h"
 #include "storage/ArchiveBackup.h"
 #include "storage/VisitFile.h"
 
@@ -83,6 +84,59 @@ QMap<QString, QByteArray> writeArchives(const QString &folder)
     return archives;
 }
 
+// A register of three events, the way desks append them.
+QByteArray writeRegister()
+{
+    for (const QString &event : { u"accesso"_s, u"salvataggio_visita"_s, u"copia_sicurezza"_s })
+        ActivityLog::appendLine(ActivityLog::path(), QDateTime(QDate(2026, 12, 9), QTime(9, 0)), u"Ingresso"_s,
+            u"Anna"_s, event, u"2026.vis 1"_s);
+    return bytesOf(ActivityLog::path());
+}
+
+// A folder outside the program's, with files that nothing the program does may change.
+class OutsideFolder
+{
+public:
+    OutsideFolder()
+    {
+        writeFile(path() + u"/dati.txt"_s, "da non toccare");
+        writeFile(path() + u"/2026.vis"_s, QByteArray(792, 'o'));
+        QVERIFY(QDir().mkpath(path() + u"/sotto"_s));
+        writeFile(path() + u"/sotto/altro.pro"_s, "altro");
+        m_before = snapshot();
+    }
+    QString path() const { return m_dir.path(); }
+    // Every file under it, each with its bytes.
+    QMap<QString, QByteArray> snapshot() const { return contents(path() + u'/', filesUnder(path())); }
+    QMap<QString, QByteArray> before() const { return m_before; }
+
+private:
+    QTemporaryDir m_dir;
+    QMap<QString, QByteArray> m_before;
+};
+
+// How one attack lays links (or a file) where the day copy works, pointing at `outside`; the place it
+// took, relative to the program folder.
+using Placement = std::function<QString(const QString &outside)>;
+
+// A link at `at` (relative to the program folder) to `target`; the test checks that it was made.
+QString placeLink(const QString &target, const QString &at)
+{
+    QDir().mkpath(QFileInfo(ProgramFolder() + at).path());
+    QFile::link(target, ProgramFolder() + at);
+    return at;
+}
+
+// The day copies of `count` days before `today`, each a real folder with a copy in it.
+void makeEarlierDays(int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        const QString folder = DayCopyFolder(today.addDays(-i));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(folder + u"2026.vis"_s, "old");
+    }
+}
+
 // The file's identity on its disk: two names of one file share it.
 std::pair<dev_t, ino_t> identityOf(const QString &path)
 {
@@ -133,6 +187,9 @@ BackupOutcome copyTodayWhile(WorkProgress &progress, const std::function<void()>
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Placement)
+Q_DECLARE_METATYPE(BackupOutcome)
 
 class TestArchiveBackup : public QObject
 {
@@ -282,6 +339,90 @@ private Q_SLOTS:
             QVERIFY(copiedInsteadOfLinked);
     }
 
+    // Anyone who can write the shared folder can put a link in Backup/, or a link for an archive:
+    // the copy never writes, reads or deletes through one, and leaves the link as it is.
+    void linksAreNeverFollowed_data()
+    {
+        QTest::addColumn<Placement>("place");
+        QTest::addColumn<BackupOutcome>("outcome");
+        QTest::addColumn<QStringList>("copied");
+
+        const QStringList archives { u"2025.vis"_s, u"2026.vis"_s, u"Operatori.ini"_s, u"Visitatori.pro"_s,
+            u"unins000.dll"_s };
+        QTest::newRow("Backup itself") << Placement([](const QString &out) { return placeLink(out, u"Backup"_s); })
+                                       << BackupOutcome::Failed << QStringList();
+        QTest::newRow("the day's working folder")
+            << Placement([](const QString &out) { return placeLink(out, u"Backup/.2026-12-10.part"_s); })
+            << BackupOutcome::Failed << QStringList();
+        QTest::newRow("today's folder") << Placement([](const QString &out) {
+            return placeLink(out, u"Backup/2026-12-10"_s);
+        }) << BackupOutcome::Failed << QStringList();
+        QTest::newRow("the oldest day, past the fourteen") << Placement([](const QString &out) {
+            makeEarlierDays(14);
+            return placeLink(out, u"Backup/2000-01-01"_s);
+        }) << BackupOutcome::Done << archives;
+        QTest::newRow("a folder inside a day that goes") << Placement([](const QString &out) {
+            makeEarlierDays(14);
+            return placeLink(out, u"Backup/2000-01-01/cartella"_s);
+        }) << BackupOutcome::Done << archives;
+        QTest::newRow("an archive") << Placement([](const QString &out) {
+            QFile::remove(ProgramFolder() + u"2025.vis"_s);
+            return placeLink(out + u"/2026.vis"_s, u"2025.vis"_s);
+        }) << BackupOutcome::Done << archives.mid(1);
+        QTest::newRow("the activity register")
+            << Placement([](const QString &out) { return placeLink(out + u"/dati.txt"_s, u"Registro_attivita.log"_s); })
+            << BackupOutcome::Done << archives;
+    }
+    void linksAreNeverFollowed()
+    {
+        QFETCH(Placement, place);
+        QFETCH(BackupOutcome, outcome);
+        QFETCH(QStringList, copied);
+        writeArchives(m_folder->path());
+        const OutsideFolder outside;
+        const QString placed = m_folder->file(place(outside.path()));
+        const QString target = QFileInfo(placed).symLinkTarget();
+        QVERIFY2(QFileInfo(placed).isSymLink(), qPrintable(placed));
+        // A link inside a day folder goes with its day; every other stays as it was.
+        const bool linkGoes = placed.contains(u"/2000-01-01/"_s);
+
+        QCOMPARE(BackUpArchives(today), outcome);
+        QCOMPARE(outside.snapshot(), outside.before());
+        QCOMPARE(QFileInfo(placed).isSymLink(), !linkGoes);
+        if (!linkGoes)
+            QCOMPARE(QFileInfo(placed).symLinkTarget(), target);
+        QVERIFY(!DayCopies().contains(QDate(2000, 1, 1)));
+        QCOMPARE(IsDayCopied(today), outcome == BackupOutcome::Done);
+        if (outcome == BackupOutcome::Done) {
+            QCOMPARE(DayCopies().last(), today);
+            QCOMPARE(QDir(day()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), copied);
+        }
+    }
+
+    // Something that is not a folder where the working folder goes refuses the copy and stays.
+    void fileInPlaceOfTheWorkingFolder()
+    {
+        writeArchives(m_folder->path());
+        QVERIFY(QDir().mkpath(BackupFolder()));
+        const QString working = BackupFolder() + u".2026-12-10.part"_s;
+        writeFile(working, "non mio");
+        QCOMPARE(BackUpArchives(today), BackupOutcome::Failed);
+        QCOMPARE(bytesOf(working), QByteArray("non mio"));
+        QVERIFY(!IsDayCopied(today));
+    }
+
+    // The register goes into each day with its whole lines only: a line being written, or one a
+    // crash cut off, is left for the next day.
+    void registerGoesIntoTheDay()
+    {
+        writeArchives(m_folder->path());
+        const QByteArray whole = writeRegister();
+        writeFile(ActivityLog::path(), whole + "2026-12-10T08:00:00\tIngresso\tAnna\tacc");
+        QCOMPARE(BackUpArchives(today), BackupOutcome::Done);
+        QCOMPARE(bytesOf(day() + u"Registro_attivita.log"_s), whole);
+        QVERIFY(ActivityLog::verify(day() + u"Registro_attivita.log"_s).intact);
+    }
+
     void keepsFourteenDays()
     {
         writeArchives(m_folder->path());
@@ -326,13 +467,17 @@ private Q_SLOTS:
         QFETCH(bool, diskFills);
         if (!WriteFaults::available())
             QSKIP("the C library cannot be interposed here");
-        const auto archives = writeArchives(m_folder->path());
+        auto archives = writeArchives(m_folder->path());
+        archives.insert(u"Registro_attivita.log"_s, writeRegister());
         BackupOutcome outcome = BackupOutcome::Done;
         const auto prepare = [] { QDir(BackupFolder()).removeRecursively(); };
         const auto attempt = [&] { outcome = BackUpArchives(today); };
         const auto check = [&](const FaultRun &run) {
-            // A failed close of an archive only read loses nothing: the copy may go on, but then whole.
-            if (!run.struck || (run.operation == u"close"_s && outcome == BackupOutcome::Done)) {
+            // A failed close of an archive only read loses nothing, nor a failed sync of the register's
+            // lock file (only the lock syncs with fdatasync, and keeps nothing): the copy may go on,
+            // but then whole.
+            const bool harmless = run.operation == u"close"_s || run.operation == u"fdatasync"_s;
+            if (!run.struck || (harmless && outcome == BackupOutcome::Done)) {
                 QCOMPARE(outcome, BackupOutcome::Done);
                 QCOMPARE(contents(day(), archives.keys()), archives);
                 QCOMPARE(filesUnder(BackupFolder()).size(), archives.size());
@@ -412,8 +557,52 @@ private Q_SLOTS:
             QTRY_COMPARE(status->text(), u"Copia di sicurezza del 10/12/2026 completata."_s);
             QCOMPARE(messages.count(), 0);
             QCOMPARE(filesUnder(app.file(u"Backup"_s)),
-                (QStringList { u"2026-12-10/2026.vis"_s, u"2026-12-10/unins000.dll"_s }));
+                (QStringList {
+                    u"2026-12-10/2026.vis"_s, u"2026-12-10/Registro_attivita.log"_s, u"2026-12-10/unins000.dll"_s }));
         }
+    }
+
+    // The first login of a day with a link in Backup/ to a folder outside, where the day's copy
+    // works or as a day the copy would remove: the folder outside is left as it was.
+    void linksAtLogin_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("the day's working folder")
+            << u"Backup/.2026-12-10.part"_s << QString()
+            << u"Attenzione: non è stato possibile eseguire la copia di sicurezza degli archivi."_s;
+        QTest::newRow("an old day") << u"Backup/2000-01-01"_s << u"Copia di sicurezza del 10/12/2026 completata."_s
+                                    << QString();
+    }
+    void linksAtLogin()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, status);
+        QFETCH(QString, warning);
+        m_folder.reset();
+        AppFixture app(QDateTime(today, QTime(8, 30)));
+        writeFile(
+            app.file(u"unins000.dll"_s), "[Accesso]\r\nValore=" + ScrambleText(u"PORTAVEL"_s).toLatin1() + "\r\n");
+        writeFile(app.file(u"2026.vis"_s), QByteArray(792, 'x'));
+        makeEarlierDays(14);
+        const OutsideFolder outside;
+        QVERIFY(QFile::link(outside.path(), app.file(link)));
+        const QString target = QFileInfo(app.file(link)).symLinkTarget();
+
+        Windows().password()->showScreen();
+        QTest::keyClicks(Windows().password()->findChild<QLineEdit *>(u"txtPassword"_s), u"portavel"_s);
+        QTest::mouseClick(Windows().password()->findChild<QPushButton *>(u"cmdOK"_s), Qt::LeftButton);
+
+        auto *line = Windows().avvio()->findChild<QLabel *>(u"lblCopiaSicurezza"_s);
+        if (warning.isEmpty()) {
+            QTRY_COMPARE(line->text(), status);
+        } else {
+            QTRY_COMPARE(app.messages.count(), 1);
+            QCOMPARE(app.messages.lastText(), warning);
+        }
+        QCOMPARE(outside.snapshot(), outside.before());
+        QCOMPARE(QFileInfo(app.file(link)).symLinkTarget(), target);
     }
 };
 
