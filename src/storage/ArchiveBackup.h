@@ -36,7 +36,7 @@ enum class BackupOutcome {
 // The folder of the day copies, with its trailing separator: <program folder>Backup/.
 QString BackupFolder();
 
-// The archives of the program folder a day copy holds, by file name, sorted.
+// The archives of the program folder a day copy holds, by file name, sorted; a link is none.
 QStringList ArchiveFileNames();
 
 // The days whose copy is in Backup/, oldest first: the folders named for a real day
