@@ -4,6 +4,7 @@
 // status line lblCopiaSicurezza.
 
 #include "base/WorkProgress.h"
+#include "privacy/Retention.h"
 #include "storage/ArchiveBackup.h"
 #include "widgets/Screen.h"
 
@@ -48,6 +49,8 @@ private:
     // Once a day, after the day's copy: visits older than the office keeps them become anonymous,
     // on a worker thread.
     void startDailyAnonymising();
+    // Writes the run's register line, however it ended, once: from the finished signal, or at once
+    // when the program ends and stops it.
     void anonymisingFinished();
 
     ClickableImage *m_imgOperatori;
@@ -60,6 +63,7 @@ private:
     QDate m_backupDay;
     QDate m_exitsOfferedDay;
     WorkProgress m_anonymisingProgress;
-    QFutureWatcher<int> m_anonymising;
+    QFutureWatcher<RetentionRun> m_anonymising;
+    bool m_anonymisingPending = false; // started and not yet recorded
     QDate m_cutOff;
 };
