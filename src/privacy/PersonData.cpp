@@ -258,6 +258,8 @@ QStringList CardDocuments(const ClientRecordView &card)
 void RemoveDocuments(QStringList names, ErasureOutcome &outcome)
 {
     names.removeDuplicates();
+    // Only what stands there needs the registry read.
+    names.removeIf([](const QString &name) { return !IsPresent(AttachmentsFolder() + name); });
     if (names.isEmpty())
         return;
     const QString folderName = QFileInfo(AttachmentsFolder().chopped(1)).fileName();

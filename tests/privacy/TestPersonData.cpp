@@ -282,7 +282,8 @@ private Q_SLOTS:
     void erasureDeletesTheDocuments_data()
     {
         QTest::addColumn<QString>("slot"); // File01 of the erased card
-        QTest::addColumn<QString>("onDisk"); // what stands at Documenti_Allegati/<name>: file, link, folder, nothing
+        // What stands at Documenti_Allegati/<name>: a file, a link, a folder, nothing; or the folder is a link.
+        QTest::addColumn<QString>("onDisk");
         QTest::addColumn<QString>("otherCard"); // File03 of a card left in the registry
         QTest::addColumn<bool>("gone");
         QTest::addColumn<QStringList>("notRemoved");
@@ -301,6 +302,9 @@ private Q_SLOTS:
                                       << QStringList();
         QTest::newRow("a folder in its place") << u"carta_identita_rossi.pdf"_s << u"folder"_s << QString() << false
                                                << QStringList { u"Documenti_Allegati/carta_identita_rossi.pdf"_s };
+        QTest::newRow("the folder itself a link to a folder outside")
+            << u"carta_identita_rossi.pdf"_s << u"folder link"_s << QString() << false
+            << QStringList { u"Documenti_Allegati/carta_identita_rossi.pdf"_s };
         QTest::newRow("up and out to the registry")
             << u"../Visitatori.pro"_s << u"nothing"_s << QString() << false << QStringList();
         QTest::newRow("a path outside") << u"@outside/segreto.txt"_s << u"nothing"_s << QString() << false
@@ -319,7 +323,10 @@ private Q_SLOTS:
         WriteFileBytes(secret, "dati di un altro");
         QVERIFY(QDir().mkpath(outside.filePath(u"cartella"_s)));
         WriteFileBytes(outside.filePath(u"cartella/altro.pdf"_s), "altro");
-        const QString outsideBefore = FileState(outside.path());
+        if (onDisk == u"folder link"_s) {
+            WriteFileBytes(outside.filePath(u"cartella/carta_identita_rossi.pdf"_s), "%PDF di un altro");
+            QVERIFY(QFile::link(outside.filePath(u"cartella"_s), AttachmentsFolder().chopped(1)));
+        }
         slot.replace(u"@outside"_s, outside.path());
 
         const QString document = AttachmentsFolder() + AttachmentName(slot);
@@ -336,12 +343,14 @@ private Q_SLOTS:
             writeClient(2, withDocument(registry()[1], C::File03, otherCard));
         const QByteArray clients = FileBytes(ClientFilePath());
         const QString anna = FileState(AttachmentsFolder() + u"contratto.pdf"_s);
+        const QString outsideBefore = FileState(outside.path());
 
         const PersonQuery query { QString(), QString(), Code };
         const ErasureOutcome erased = ErasePersonCards(query, FindPersonCards(query));
         QCOMPARE(erased.end, RunEnd::Done);
         QCOMPARE(erased.clients, 1);
         QCOMPARE(stands(document), !gone && onDisk != u"nothing"_s);
+        QCOMPARE(QFileInfo(AttachmentsFolder().chopped(1)).isSymLink(), onDisk == u"folder link"_s);
         QCOMPARE(erased.removedFiles, gone ? 1 : 0);
         QCOMPARE(erased.notRemoved, notRemoved);
         QCOMPARE(FileState(outside.path()), outsideBefore);
