@@ -86,7 +86,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     connect(&m_backupStatus, &QTimer::timeout, this, &TfrmAvvio::showBackupProgress);
     connect(&m_backup, &QFutureWatcher<BackupOutcome>::finished, this, &TfrmAvvio::backupFinished);
     connect(&m_registerCheck, &QFutureWatcher<RegisterCheck>::finished, this, &TfrmAvvio::registerCheckFinished);
-    connect(&m_anonymising, &QFutureWatcher<int>::finished, this, &TfrmAvvio::anonymisingFinished);
+    connect(&m_anonymising, &QFutureWatcher<RetentionRun>::finished, this, &TfrmAvvio::anonymisingFinished);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TfrmAvvio::stopDailyBackup);
 }
 
@@ -120,10 +120,11 @@ void TfrmAvvio::startDailyBackup()
 
 void TfrmAvvio::stopDailyBackup()
 {
-    if (m_anonymising.isRunning()) {
+    if (m_anonymisingPending) {
         // Stops between two cards: those written stay anonymous, the rest wait for the next login.
         m_anonymisingProgress.cancel();
         m_anonymising.waitForFinished();
+        anonymisingFinished();
     }
     if (m_registerCheck.isRunning()) {
         m_registerProgress.cancel();
@@ -137,7 +138,7 @@ void TfrmAvvio::stopDailyBackup()
 
 void TfrmAvvio::startDailyAnonymising()
 {
-    if (m_anonymising.isRunning())
+    if (m_anonymisingPending)
         return;
     PrivacySettings settings;
     try {
@@ -150,6 +151,7 @@ void TfrmAvvio::startDailyAnonymising()
         return;
     m_cutOff = RetentionCutOff(today, *settings.months);
     m_anonymisingProgress.reset();
+    m_anonymisingPending = true;
     m_anonymising.setFuture(QtConcurrent::run([this, cutOff = m_cutOff] {
         const WorkProgress::Scope scope(m_anonymisingProgress);
         return AnonymiseDueVisits(cutOff);
@@ -158,20 +160,30 @@ void TfrmAvvio::startDailyAnonymising()
 
 void TfrmAvvio::anonymisingFinished()
 {
-    int done = 0;
-    try {
-        done = m_anonymising.result();
-        PrivacySettings settings = PrivacySettings::read();
-        settings.lastAutomaticRun = Clock::today();
-        settings.lastAutomaticCount = done;
-        settings.write();
-    } catch (const WorkCancelled &) {
+    if (!m_anonymisingPending)
         return;
-    } catch (const StorageError &error) {
-        warnOverWork(PrivacyFailureText(error.file()));
+    m_anonymisingPending = false;
+    const RetentionRun run = m_anonymising.result();
+    RecordActivity(u"anonimizzazione"_s, RetentionRegisterDetails(m_cutOff, run), this);
+    // Cancelled: the program is ending, and the rest waits for the next login.
+    if (run.end == RunEnd::Cancelled)
         return;
+    QStringList problems;
+    if (run.end == RunEnd::Failed) {
+        problems.append(PrivacyFailureText(run.failedFile));
+    } else {
+        try {
+            PrivacySettings settings = PrivacySettings::read();
+            settings.lastAutomaticRun = Clock::today();
+            settings.lastAutomaticCount = run.visits;
+            settings.write();
+        } catch (const StorageError &error) {
+            problems.append(PrivacyFailureText(error.file()));
+        }
     }
-    RecordActivity(u"anonimizzazione"_s, DateText(m_cutOff) + u' ' + QString::number(done), this);
+    problems += CopyFailureLines(run.copies);
+    if (!problems.isEmpty())
+        warnOverWork(problems.join(u"\n\r\n\r"_s));
 }
 
 void TfrmAvvio::showBackupProgress()
@@ -202,7 +214,8 @@ void TfrmAvvio::backupFinished()
     case BackupOutcome::Stopped:
         break;
     }
-    // Never without the day's copy: anonymising cannot be undone, the copy keeps what it changed.
+    // Only once the day's copy is whole: the run then changes it too, so no copy brings back what it made
+    // anonymous.
     if (m_backup.result() == BackupOutcome::Done || m_backup.result() == BackupOutcome::AlreadyDone)
         startDailyAnonymising();
 }

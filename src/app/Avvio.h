@@ -4,6 +4,7 @@
 // status line lblCopiaSicurezza, and then the day's check of the activity register.
 
 #include "base/WorkProgress.h"
+#include "privacy/Retention.h"
 #include "storage/ArchiveBackup.h"
 #include "storage/RegisterCheck.h"
 #include "widgets/Screen.h"
@@ -55,6 +56,8 @@ private:
     // Once a day, after the day's copy: visits older than the office keeps them become anonymous,
     // on a worker thread.
     void startDailyAnonymising();
+    // Writes the run's register line, however it ended, once: from the finished signal, or at once
+    // when the program ends and stops it.
     void anonymisingFinished();
 
     ClickableImage *m_imgOperatori;
@@ -69,6 +72,7 @@ private:
     WorkProgress m_registerProgress;
     QFutureWatcher<RegisterCheck> m_registerCheck;
     WorkProgress m_anonymisingProgress;
-    QFutureWatcher<int> m_anonymising;
+    QFutureWatcher<RetentionRun> m_anonymising;
+    bool m_anonymisingPending = false; // started and not yet recorded
     QDate m_cutOff;
 };

@@ -68,11 +68,23 @@ QStringList PageLines(const QStringList &lines)
     return paged;
 }
 
+// Between the parts of an answer, as the program's messages part them.
+const QString Paragraph = u"\n\r\n\r"_s;
+
+// What became of the day copies: how many were changed too, and each that could not be.
+QStringList CopyLines(const CopiesDone &copies)
+{
+    QStringList lines;
+    if (copies.treated > 0)
+        lines.append(u"Copie di sicurezza aggiornate: %1."_s.arg(copies.treated));
+    return lines + CopyFailureLines(copies);
+}
+
 } // namespace
 
 QString PrivacyFailureText(const QString &file)
 {
-    return file.isEmpty() ? AccessFailureText() : AccessFailureText() + u"\n\r\n\rArchivio: "_s + file;
+    return file.isEmpty() ? AccessFailureText() : AccessFailureText() + Paragraph + u"Archivio: "_s + file;
 }
 
 TfrmPrivacy::TfrmPrivacy(QWidget *parent)
@@ -119,9 +131,9 @@ TfrmPrivacy::TfrmPrivacy(QWidget *parent)
     m_txtCodFiscPersona = makeBox(person, u"txtCodFiscPersona"_s, QRect(12, 90, 220, 28), 16);
     InstallUpperCaseAsTyped(m_txtCodFiscPersona);
     m_btnCerca = MakeButton(person, u"btnCerca"_s, u"Cerca in tutti gli archivi"_s, QRect(238, 84, 220, 40));
-    m_lstSchede = new ListBox(u"lstSchede"_s, QRect(12, 134, 446, 300), person, ListBox::Order::AsGiven);
+    m_lstSchede = new ListBox(u"lstSchede"_s, QRect(12, 134, 446, 262), person, ListBox::Order::AsGiven);
     m_lstSchede->setItemFont(QFont(u"Courier New"_s, 9));
-    m_lblTrovate = MakeLabel(person, u"lblTrovate"_s, QString(), QRect(12, 446, 290, 40), plain);
+    m_lblTrovate = MakeLabel(person, u"lblTrovate"_s, QString(), QRect(12, 404, 296, 84), plain);
     m_lblTrovate->setWordWrap(true);
     m_btnStampaPersona = MakeButton(person, u"btnStampaPersona"_s, u"Stampa"_s, QRect(318, 446, 140, 40));
     m_btnStampaPersona->setEnabled(false);
@@ -242,7 +254,6 @@ void TfrmPrivacy::btnAnonimizzaClick()
         return;
     }
     const QDate cutOff = RetentionCutOff(Clock::today(), *months);
-    std::optional<int> done;
     try {
         const auto count = ComputeOffWindow<RetentionCount>(
             this, u"Conteggio in corso..."_s, [cutOff] { return CountDueVisits(cutOff); });
@@ -258,19 +269,28 @@ void TfrmPrivacy::btnAnonimizzaClick()
                                    .arg(DateText(cutOff)),
                 this))
             return;
-        // Annulla stops it between two cards: those already written stay anonymous.
-        done = ComputeOffWindow<int>(
-            this, u"Anonimizzazione in corso..."_s, [cutOff] { return AnonymiseDueVisits(cutOff); });
     } catch (const StorageError &error) {
         Messages::warning(PrivacyFailureText(error.file()), this);
         updatePreview();
         return;
     }
+    // Annulla stops it between two cards: those already written stay anonymous, and count.
+    RetentionRun run;
+    RunOffWindow(this, u"Anonimizzazione in corso..."_s, [&run, cutOff] { run = AnonymiseDueVisits(cutOff); });
+    RecordActivity(u"anonimizzazione"_s, RetentionRegisterDetails(cutOff, run), this);
     updatePreview();
-    if (!done)
-        return;
-    RecordActivity(u"anonimizzazione"_s, DateText(cutOff) + u' ' + QString::number(*done), this);
-    Messages::information(u"Schede rese anonime: %1."_s.arg(*done), this);
+    switch (run.end) {
+    case RunEnd::Failed:
+        Messages::warning(PrivacyFailureText(run.failedFile), this);
+        break;
+    case RunEnd::Cancelled:
+        break;
+    case RunEnd::Done:
+        Messages::information(
+            (QStringList { u"Schede rese anonime: %1."_s.arg(run.visits) } + CopyLines(run.copies)).join(Paragraph),
+            this);
+        break;
+    }
 }
 
 void TfrmPrivacy::btnCercaClick()
@@ -299,8 +319,12 @@ void TfrmPrivacy::btnCercaClick()
 void TfrmPrivacy::showFound()
 {
     m_lstSchede->setLines(m_found.lines);
-    m_lblTrovate->setText(
-        u"Schede trovate: %1 visite, %2 schede anagrafiche."_s.arg(m_found.visits.size()).arg(m_found.clients.size()));
+    QString found
+        = u"Schede trovate: %1 visite, %2 schede anagrafiche."_s.arg(m_found.visits.size()).arg(m_found.clients.size());
+    if (m_found.sameNameWithoutCode > 0)
+        found += u" Attenzione: altre %1 schede hanno lo stesso cognome e nome senza codice fiscale."_s.arg(
+            m_found.sameNameWithoutCode);
+    m_lblTrovate->setText(found);
     m_btnCancellaPersona->setEnabled(!m_found.visits.isEmpty() || !m_found.clients.isEmpty());
     m_btnStampaPersona->setEnabled(m_foundFor.has_value());
 }
@@ -328,29 +352,50 @@ void TfrmPrivacy::btnStampaPersonaClick()
 
 void TfrmPrivacy::btnCancellaPersonaClick()
 {
-    const qsizetype visits = m_found.visits.size();
-    const qsizetype clients = m_found.clients.size();
-    if (visits + clients == 0)
+    if (!m_foundFor || m_found.visits.size() + m_found.clients.size() == 0)
         return;
-    if (!Messages::confirm(
-            u"Attenzione: %1 schede di visita e %2 schede anagrafiche di questa persona saranno rese "
-            u"anonime in modo definitivo e i documenti allegati saranno eliminati. Continuare?"_s.arg(visits)
-                .arg(clients),
-            this))
+    QString question = u"Attenzione: %1 schede di visita e %2 schede anagrafiche di questa persona saranno rese "
+                       u"anonime in modo definitivo, anche nelle copie di sicurezza, e i documenti allegati saranno "
+                       u"eliminati."_s.arg(m_found.visits.size() - m_found.openVisits)
+                           .arg(m_found.clients.size());
+    const QStringList exports = ExportFilesPresent();
+    if (exports.size() == 1)
+        question += u" Sarà eliminato anche il file esportato "_s + exports.first() + u'.';
+    else if (exports.size() > 1)
+        question += u" Saranno eliminati anche i file esportati "_s + exports.join(u" e "_s) + u'.';
+    if (m_found.openVisits > 0)
+        question += u" Visite ancora aperte, non rese anonime: %1."_s.arg(m_found.openVisits);
+    if (!Messages::confirm(question + u" Continuare?"_s, this))
         return;
-    ErasedCounts erased;
-    try {
-        erased = ErasePersonCards(m_found);
-    } catch (const StorageError &error) {
-        Messages::warning(PrivacyFailureText(error.file()), this);
-        return;
-    }
+
+    ErasureOutcome erased;
+    RunOffWindow(this, u"Anonimizzazione in corso..."_s,
+        [&erased, query = *m_foundFor, cards = m_found] { erased = ErasePersonCards(query, cards); });
     // Never the person's name: the register would keep what was just erased.
-    RecordActivity(u"cancellazione_persona"_s, u"%1 %2"_s.arg(erased.visits).arg(erased.clients), this);
-    Messages::information(
-        u"Dati della persona resi anonimi: %1 schede di visita, %2 schede anagrafiche."_s.arg(erased.visits)
-            .arg(erased.clients),
-        this);
+    RecordActivity(u"cancellazione_persona"_s, ErasureRegisterDetails(erased), this);
+
+    QStringList notRemoved;
+    if (!erased.notRemoved.isEmpty())
+        notRemoved.append(u"Attenzione: non è stato possibile eliminare: "_s + erased.notRemoved.join(u", "_s));
+    switch (erased.end) {
+    case RunEnd::Failed:
+        Messages::warning((QStringList { PrivacyFailureText(erased.failedFile) } + notRemoved).join(Paragraph), this);
+        return;
+    case RunEnd::Cancelled:
+        // Annulla: what was written no longer matches, the cards left are found again.
+        if (!notRemoved.isEmpty())
+            Messages::warning(notRemoved.join(Paragraph), this);
+        return;
+    case RunEnd::Done:
+        break;
+    }
+    QStringList answer { u"Dati della persona resi anonimi: %1 schede di visita, %2 schede anagrafiche."_s
+                             .arg(erased.visits)
+                             .arg(erased.clients) };
+    if (erased.openVisits > 0)
+        answer.append(u"Visite ancora aperte, non rese anonime: %1."_s.arg(erased.openVisits));
+    answer += CopyLines(erased.copies) + notRemoved;
+    Messages::information(answer.join(Paragraph), this);
     m_found = {};
     m_foundFor.reset();
     showFound();

@@ -3,15 +3,14 @@
 #include "base/ProgramFolder.h"
 #include "base/TextFunctions.h"
 #include "base/WorkProgress.h"
+#include "privacy/CardRewrite.h"
 #include "storage/StorageError.h"
 #include "storage/StoredText.h"
 #include "storage/VisitFile.h"
 
-#include <QDir>
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,21 +52,6 @@ Verdict verdictOf(const TSchedaVisita &card, const QDate &cutOff)
     return verdictOf(ParseDate(card.DataEnt), !card.DataUsc.isEmpty(), IsAnonymisedVisit(card), cutOff);
 }
 
-// Every year file, oldest first. Anything standing under a year file's name is listed, so a year
-// that cannot be read is reported rather than silently kept whole.
-QStringList yearFiles()
-{
-    static const QRegularExpression yearName(u"^[0-9]{4}\\.vis$"_s);
-    QStringList names
-        = QDir(ProgramFolder())
-              .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    names.removeIf([](const QString &name) { return !yearName.match(name).hasMatch(); });
-    QStringList paths;
-    for (const QString &name : std::as_const(names))
-        paths.append(ProgramFolder() + name);
-    return paths;
-}
-
 struct FileVerdicts
 {
     std::vector<int> due; // positions
@@ -91,6 +75,21 @@ FileVerdicts judge(const QString &path, const QDate &cutOff)
         return true;
     });
     return verdicts;
+}
+
+// Written whole through the record, so no byte of the person is left in a field's unused room either.
+void anonymiseDue(const QString &path, const QDate &cutOff, CardLock lock, const std::function<void()> &written)
+{
+    const std::vector<int> due = judge(path, cutOff).due;
+    RewriteCards(
+        path, TSchedaVisita::RecordSize, QList<int>(due.cbegin(), due.cend()), lock,
+        [&cutOff](int, const QByteArray &stored) -> std::optional<QByteArray> {
+            const TSchedaVisita card = TSchedaVisita::fromBytes(stored);
+            if (verdictOf(card, cutOff) != Verdict::Due)
+                return std::nullopt;
+            return AnonymisedVisit(card).toBytes();
+        },
+        [&written](int, const QByteArray &) { written(); });
 }
 
 } // namespace
@@ -118,7 +117,7 @@ QDate RetentionCutOff(const QDate &today, int months)
 RetentionCount CountDueVisits(const QDate &cutOff)
 {
     RetentionCount count;
-    for (const QString &path : yearFiles()) {
+    for (const QString &path : YearFiles(ProgramFolder(), YearEntries::All)) {
         try {
             const FileVerdicts verdicts = judge(path, cutOff);
             count.due += int(verdicts.due.size());
@@ -130,31 +129,42 @@ RetentionCount CountDueVisits(const QDate &cutOff)
     return count;
 }
 
-int AnonymiseDueVisits(const QDate &cutOff)
+RetentionRun AnonymiseDueVisits(const QDate &cutOff)
 {
-    int anonymised = 0;
-    for (const QString &path : yearFiles()) {
-        try {
-            const FileVerdicts verdicts = judge(path, cutOff);
-            if (verdicts.due.empty())
-                continue;
-            WorkProgress::expectRead(qint64(verdicts.due.size()) * TSchedaVisita::RecordSize);
-            VisitFile file;
-            file.open(path);
-            for (const int position : verdicts.due) {
-                // Written whole through the record, so no byte of the person is left in a field's
-                // unused room either.
-                const TSchedaVisita card = file.readAt(position);
-                if (verdictOf(card, cutOff) == Verdict::Due) {
-                    file.writeAt(position, AnonymisedVisit(card));
-                    ++anonymised;
-                }
-                WorkProgress::read(TSchedaVisita::RecordSize);
+    RetentionRun run;
+    try {
+        for (const QString &path : YearFiles(ProgramFolder(), YearEntries::All)) {
+            try {
+                anonymiseDue(path, cutOff, CardLock::Taken, [&run] { ++run.visits; });
+            } catch (const StorageError &error) {
+                throw error.inFile(path);
             }
-            file.close();
-        } catch (const StorageError &error) {
-            throw error.inFile(path);
         }
+        ForEachDayCopyFile(
+            false, [&cutOff](const QString &path) { anonymiseDue(path, cutOff, CardLock::None, [] {}); }, run.copies);
+    } catch (const StorageError &error) {
+        run.end = RunEnd::Failed;
+        run.failedFile = error.file();
+    } catch (const WorkCancelled &) {
+        run.end = RunEnd::Cancelled;
     }
-    return anonymised;
+    return run;
+}
+
+QString RunEndDetails(RunEnd end)
+{
+    switch (end) {
+    case RunEnd::Cancelled:
+        return u" annullata"_s;
+    case RunEnd::Failed:
+        return u" non riuscita"_s;
+    case RunEnd::Done:
+        break;
+    }
+    return QString();
+}
+
+QString RetentionRegisterDetails(const QDate &cutOff, const RetentionRun &run)
+{
+    return u"%1 %2 copie %3"_s.arg(DateText(cutOff)).arg(run.visits).arg(run.copies.treated) + RunEndDetails(run.end);
 }

@@ -3,6 +3,7 @@
 // so the registers, summaries and charts still count it by its dates and reason, but nobody can
 // tell who came.
 
+#include "privacy/DayCopies.h"
 #include "storage/TSchedaVisita.h"
 
 #include <QDate>
@@ -32,9 +33,27 @@ QDate RetentionCutOff(const QDate &today, int months);
 // StorageError, its file() the year file's name ("2026.vis").
 RetentionCount CountDueVisits(const QDate &cutOff);
 
-// Anonymises every due card, file by file, each card written on its own in place (read again just
-// before, so a card another desk changed meanwhile is judged as it stands); returns how many.
-// A file that cannot be read or written stops the work there with StorageError naming it as
-// CountDueVisits does; the cards already written stay written. Cancelled, it stops between two
-// cards the same way.
-int AnonymiseDueVisits(const QDate &cutOff);
+enum class RunEnd { Done, Cancelled, Failed };
+
+// What a retention run did, however it ended: the register keeps it all.
+struct RetentionRun
+{
+    RunEnd end = RunEnd::Done;
+    QString failedFile; // the archive that stopped a failed run ("2025.vis")
+    int visits = 0; // cards of the archives made anonymous
+    CopiesDone copies; // the day copies whose due visits were made anonymous too
+};
+
+// Anonymises every due card of the archives, file by file, then of every day copy (a copy put back
+// must not bring the cards back), each card written on its own in place and read again just before,
+// under the year file's lock, so a card another desk changed meanwhile is judged as it stands.
+// A year file of the archives that cannot be read or written stops the work there (Failed, naming
+// it as CountDueVisits does); a copy that cannot be is named in `copies` and the work goes on.
+// Cancelled, it stops between two cards. The cards already written stay written and are counted.
+RetentionRun AnonymiseDueVisits(const QDate &cutOff);
+
+// What the register adds to the counts of a work that did not end: " annullata", " non riuscita".
+QString RunEndDetails(RunEnd end);
+
+// The register's details of a run: "<cut-off> <visits> copie <copies>" and how it ended.
+QString RetentionRegisterDetails(const QDate &cutOff, const RetentionRun &run);

@@ -2,29 +2,40 @@
 #include "app/Avvio.h"
 #include "app/Password.h"
 #include "base/PasswordStore.h"
+#include "clients/ClientFolders.h"
 #include "privacy/Privacy.h"
 #include "privacy/Retention.h"
 #include "storage/ActivityLog.h"
+#include "storage/FileLock.h"
 #include "storage/PrivacySettings.h"
 #include "storage/VisitFile.h"
 #include "visits/StampaVisita.h"
 #include "widgets/ListBox.h"
 
 #include "AppFixture.h"
+#include "ClientCards.h"
 #include "PdfLayout.h"
 #include "TestHelpers.h"
 #include "TestPrinting.h"
 #include "VisitCards.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <optional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +58,40 @@ TSchedaVisita cardAt(const QString &path, int position)
     VisitFile file;
     file.open(path, VisitFile::Access::Read);
     return file.readAt(position);
+}
+
+// Presses Annulla on the progress dialog of a running work as soon as it shows, then runs `after`.
+void CancelWhenProgressShows(const std::function<void()> &after)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, after, tries] {
+        if (++*tries > 1000) { // ten seconds: it never showed, and the test says so
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(top);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            poll->stop();
+            poll->deleteLater();
+            dialog->findChild<QPushButton *>()->click();
+            after();
+            return;
+        }
+    });
+    poll->start();
+}
+
+// The register's events of that kind, "operator event details".
+QStringList EventsOf(const QString &event)
+{
+    QStringList found = RegisterEvents();
+    found.removeIf([&event](const QString &line) { return !line.contains(u' ' + event + u' '); });
+    return found;
 }
 
 } // namespace
@@ -197,7 +242,7 @@ private Q_SLOTS:
         ClickControl(&dlg, u"btnCerca"_s);
         QCOMPARE(Control<QLabel>(&dlg, u"lblTrovate"_s)->text(), u"Schede trovate: 0 visite, 0 schede anagrafiche."_s);
         const QByteArray log = FileBytes(ActivityLog::path());
-        QVERIFY(log.contains("cancellazione_persona\t2 0\t"));
+        QVERIFY(log.contains("cancellazione_persona\t2 0 file 0 copie 0\t"));
         QVERIFY(!log.contains("RSSMRA") && !log.contains("rssmra") && !log.contains("Rossi"));
     }
 
@@ -259,7 +304,10 @@ private Q_SLOTS:
         QCOMPARE(PrivacySettings::read().lastAutomaticCount, 2);
         QVERIFY(IsAnonymisedVisit(cardAt(m_app->file(u"2025.vis"_s), 1)));
         QVERIFY(!IsAnonymisedVisit(cardAt(m_app->file(u"2025.vis"_s), 2)));
-        QTRY_VERIFY(FileBytes(ActivityLog::path()).contains("anonimizzazione\t07/03/2025 2\t"));
+        QTRY_VERIFY(FileBytes(ActivityLog::path()).contains("anonimizzazione\t07/03/2025 2 copie 1\t"));
+        // The day's copy, taken before, gets the same: putting it back brings nobody back.
+        QVERIFY(IsAnonymisedVisit(cardAt(m_app->file(u"Backup/2026-03-07/2025.vis"_s), 1)));
+        QVERIFY(!IsAnonymisedVisit(cardAt(m_app->file(u"Backup/2026-03-07/2025.vis"_s), 2)));
 
         TfrmPrivacy dlg;
         QCOMPARE(Control<QLabel>(&dlg, u"lblUltima"_s)->text(),
@@ -278,6 +326,163 @@ private Q_SLOTS:
         QCOMPARE(PrivacySettings::read().lastAutomaticCount, 2);
         QVERIFY(IsAnonymisedVisit(cardAt(m_app->file(u"2024.vis"_s), 1)));
         QVERIFY(IsAnonymisedVisit(cardAt(m_app->file(u"2026.vis"_s), 2)));
+    }
+
+    // The erasure as the operator meets it: the search warns of cards by name only, the question
+    // names what goes, the answer what was done and what could not be, the register the counts.
+    void erasureAnswers()
+    {
+        const QString code = u"RSSMRA80A01H501U"_s;
+        WriteVisits(m_app->file(u"2026.vis"_s),
+            { visit(u"02/03/2026"_s, u"02/03/2026"_s), visit(u"07/03/2026"_s, QString()), // inside now
+                visit(u"03/03/2026"_s, u"03/03/2026"_s, u"ROSSI"_s, QString()) }); // by name only
+        AppendClients({ ClientRecord(
+            { { ClientField::Cognome, u"Rossi"_s }, { ClientField::Nome, u"Mario"_s }, { ClientField::CodFisc, code },
+                { ClientField::File01, u"carta_identita_rossi.pdf"_s }, { ClientField::File02, u"foto.jpg"_s } }) });
+        QVERIFY(QDir().mkpath(AttachmentsFolder() + u"foto.jpg"_s)); // a folder: no file to delete
+        WriteFileBytes(AttachmentsFolder() + u"carta_identita_rossi.pdf"_s, "%PDF");
+        WriteFileBytes(m_app->file(u"Registro_Visite.xls"_s), "Rossi");
+        WriteFileBytes(m_app->file(u"Visitatori.xls"_s), "Rossi");
+        const QString copy = m_app->file(u"Backup/2026-03-06/"_s);
+        QVERIFY(QDir().mkpath(copy));
+        WriteFileBytes(copy + u"2026.vis"_s, FileBytes(m_app->file(u"2026.vis"_s)));
+
+        TfrmPrivacy dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        TypeInto(&dlg, u"txtCodFiscPersona"_s, code);
+        ClickControl(&dlg, u"btnCerca"_s);
+        QCOMPARE(Control<QLabel>(&dlg, u"lblTrovate"_s)->text(),
+            u"Schede trovate: 2 visite, 1 schede anagrafiche. Attenzione: altre 1 schede hanno lo stesso cognome e "
+            u"nome senza codice fiscale."_s);
+
+        m_app->messages.messages.clear();
+        m_app->messages.answers = { true };
+        ClickControl(&dlg, u"btnCancellaPersona"_s);
+        QCOMPARE(m_app->messages.count(), 2);
+        QCOMPARE(m_app->messages.messages.first().text,
+            u"Attenzione: 1 schede di visita e 1 schede anagrafiche di questa persona saranno rese anonime in modo "
+            u"definitivo, anche nelle copie di sicurezza, e i documenti allegati saranno eliminati. Saranno eliminati "
+            u"anche i file esportati Registro_Visite.xls e Visitatori.xls. Visite ancora aperte, non rese anonime: 1. "
+            u"Continuare?"_s);
+        QCOMPARE(m_app->messages.lastKind(), MessageKind::Information);
+        QCOMPARE(m_app->messages.lastText(),
+            u"Dati della persona resi anonimi: 1 schede di visita, 1 schede anagrafiche.\n\r\n\r"
+            u"Visite ancora aperte, non rese anonime: 1.\n\r\n\rCopie di sicurezza aggiornate: 1.\n\r\n\r"
+            u"Attenzione: non è stato possibile eliminare: Documenti_Allegati/foto.jpg"_s);
+        QCOMPARE(EventsOf(u"cancellazione_persona"_s), QStringList { u"- cancellazione_persona 1 1 file 3 copie 1"_s });
+
+        QVERIFY(!QFileInfo::exists(AttachmentsFolder() + u"carta_identita_rossi.pdf"_s));
+        QVERIFY(!QFileInfo::exists(m_app->file(u"Registro_Visite.xls"_s)));
+        QVERIFY(!QFileInfo::exists(m_app->file(u"Visitatori.xls"_s)));
+        for (const QString &year : { m_app->file(u"2026.vis"_s), copy + u"2026.vis"_s }) {
+            QVERIFY(IsAnonymisedVisit(cardAt(year, 1)));
+            QCOMPARE(cardAt(year, 2).Cognome, u"Rossi"_s); // inside: the roll-call still names them
+            QCOMPARE(cardAt(year, 3).Cognome, u"ROSSI"_s);
+        }
+    }
+
+    // An erasure stopped by an archive it cannot write says so, and the register keeps what it did.
+    void failedErasureLeavesItsLine()
+    {
+        writeYears();
+        TfrmPrivacy dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        TypeInto(&dlg, u"txtCodFiscPersona"_s, u"RSSMRA80A01H501U"_s);
+        ClickControl(&dlg, u"btnCerca"_s);
+        QVERIFY(QFile::remove(m_app->file(u"2026.vis"_s)));
+        QVERIFY(QDir().mkpath(m_app->file(u"2026.vis"_s)));
+        m_app->messages.answers = { true };
+        ClickControl(&dlg, u"btnCancellaPersona"_s);
+        QCOMPARE(m_app->messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(m_app->messages.lastText(), PrivacyFailureText(u"2026.vis"_s));
+        QCOMPARE(EventsOf(u"cancellazione_persona"_s),
+            QStringList { u"- cancellazione_persona 1 0 file 0 copie 0 non riuscita"_s });
+        QVERIFY(IsAnonymisedVisit(cardAt(m_app->file(u"2025.vis"_s), 1)));
+    }
+
+    // Annulla while "Anonimizza ora" writes: the cards written stay anonymous and the register says how
+    // many. The run is held at the second year's lock (a desk saving there) until Annulla is pressed.
+    void cancelledRunLeavesItsLine()
+    {
+        WriteVisits(m_app->file(u"2024.vis"_s),
+            { visit(u"10/01/2024"_s, u"10/01/2024"_s), visit(u"11/01/2024"_s, u"11/01/2024"_s),
+                visit(u"12/01/2024"_s, u"12/01/2024"_s) });
+        writeYears();
+        const QByteArray later = FileBytes(m_app->file(u"2025.vis"_s));
+        TfrmPrivacy dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        TypeInto(&dlg, u"txtMesi"_s, u"12"_s);
+
+        std::optional<FileLock> desk(std::in_place, m_app->file(u"2025.vis"_s));
+        CancelWhenProgressShows([&desk] { desk.reset(); });
+        m_app->messages.messages.clear();
+        m_app->messages.answers = { true };
+        ClickControl(&dlg, u"btnAnonimizza"_s);
+        QVERIFY(!desk);
+        QCOMPARE(m_app->messages.count(), 1); // the question only
+        for (int position : { 1, 2, 3 })
+            QVERIFY(IsAnonymisedVisit(cardAt(m_app->file(u"2024.vis"_s), position)));
+        QCOMPARE(FileBytes(m_app->file(u"2025.vis"_s)), later);
+        QCOMPARE(EventsOf(u"anonimizzazione"_s), QStringList { u"- anonimizzazione 07/03/2025 3 copie 0 annullata"_s });
+    }
+
+    // The automatic run leaves its line with the count done also when the program ends during it
+    // and when an archive stops it; neither counts as the day's run.
+    void automaticRunLeavesItsLine_data()
+    {
+        QTest::addColumn<bool>("stopped"); // else a year that cannot be read
+        QTest::newRow("the program ends meanwhile") << true;
+        QTest::newRow("a year that cannot be read") << false;
+    }
+    void automaticRunLeavesItsLine()
+    {
+        QFETCH(bool, stopped);
+        WriteVisits(m_app->file(u"2024.vis"_s),
+            { visit(u"10/01/2024"_s, u"10/01/2024"_s), visit(u"11/01/2024"_s, u"11/01/2024"_s) });
+        if (stopped)
+            writeYears();
+        else
+            QVERIFY(QDir().mkpath(m_app->file(u"2025.vis"_s)));
+        PrivacySettings settings;
+        settings.months = 12;
+        settings.write();
+        PasswordStore::writePassword(PasswordText(u"portavel"_s));
+
+        // A desk holds the second year while the program ends: the run waits there when it is stopped.
+        std::atomic<bool> held { false }, release { false };
+        std::thread desk([&] {
+            if (!stopped)
+                return;
+            const FileLock lock(m_app->file(u"2025.vis"_s));
+            held = true;
+            while (!release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+        QTRY_VERIFY(held || !stopped);
+
+        Windows().password()->showScreen();
+        TypeInto(Windows().password(), u"txtPassword"_s, u"portavel"_s);
+        ClickControl(Windows().password(), u"cmdOK"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(IsAnonymisedVisit(cardAt(m_app->file(u"2024.vis"_s), 2)), 10000);
+        if (stopped) {
+            std::thread later([&release] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                release = true;
+            });
+            static_cast<TfrmAvvio *>(Windows().avvio())->stopDailyBackup();
+            later.join();
+            QCOMPARE(
+                EventsOf(u"anonimizzazione"_s), QStringList { u"- anonimizzazione 07/03/2025 2 copie 0 annullata"_s });
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(EventsOf(u"anonimizzazione"_s),
+                QStringList { u"- anonimizzazione 07/03/2025 2 copie 0 non riuscita"_s }, 10000);
+            QCOMPARE(m_app->messages.lastText(), PrivacyFailureText(u"2025.vis"_s));
+        }
+        desk.join();
+        QVERIFY(!PrivacySettings::read().lastAutomaticRun.isValid());
     }
 };
 

@@ -5,14 +5,22 @@
 
 #include "base/WorkProgress.h"
 #include "privacy/Retention.h"
+#include "storage/FileLock.h"
 #include "storage/StorageError.h"
 #include "storage/VisitFile.h"
 #include "summaries/MonthlyCounts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <optional>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using F = VisitField;
@@ -88,6 +96,32 @@ Year year2025(const TempProgramFolder &folder)
             visitor(u"1/3/2025"_s, u"1/3/2025"_s), visitor(u"31/02/2025"_s, u"01/03/2025"_s),
             AnonymisedVisit(visitor(u"10/01/2025"_s, u"10/01/2025"_s)), visitor(u"20/06/2025"_s, u"20/06/2025"_s) },
         { 0, 2 } };
+}
+
+// A day copy's folder (with its separator) holding the given files, each a copy of an archive's bytes.
+QString makeDayCopy(
+    const TempProgramFolder &folder, const QString &day, const QList<std::pair<QString, QByteArray>> &files)
+{
+    const QString copy = folder.file(u"Backup/"_s + day + u'/');
+    QDir().mkpath(copy);
+    for (const auto &[name, bytes] : files)
+        WriteFileBytes(copy + name, bytes);
+    return copy;
+}
+
+// Gives `from` a second name `to`, as the day copy does for an unchanged archive.
+bool hardLink(const QString &from, const QString &to)
+{
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat entry
+    {
+    };
+    ::lstat(QFile::encodeName(path).constData(), &entry);
+    return entry;
 }
 
 } // namespace
@@ -181,12 +215,12 @@ private Q_SLOTS:
         const RetentionCount count = CountDueVisits(CutOff);
         QCOMPARE(count.due, 1 + due);
         QCOMPARE(count.unreadableDates, unreadable);
-        QCOMPARE(AnonymiseDueVisits(CutOff), 1 + due);
+        QCOMPARE(AnonymiseDueVisits(CutOff).visits, 1 + due);
         const QByteArray expected = imageOf({ AnonymisedVisit(before), due ? AnonymisedVisit(card) : card, after });
         QCOMPARE(FileBytes(path), expected);
 
         QCOMPARE(CountDueVisits(CutOff).due, 0);
-        QCOMPARE(AnonymiseDueVisits(CutOff), 0);
+        QCOMPARE(AnonymiseDueVisits(CutOff).visits, 0);
         QCOMPARE(FileBytes(path), expected);
     }
 
@@ -205,13 +239,13 @@ private Q_SLOTS:
         const RetentionCount count = CountDueVisits(CutOff);
         QCOMPARE(count.due, 4);
         QCOMPARE(count.unreadableDates, 1);
-        QCOMPARE(AnonymiseDueVisits(CutOff), count.due);
+        QCOMPARE(AnonymiseDueVisits(CutOff).visits, count.due);
         QCOMPARE(FileBytes(old.path), old.after());
         QCOMPARE(FileBytes(recent.path), recent.after());
         QCOMPARE(FileBytes(notAYear), old.before());
         QCOMPARE(FileBytes(copy), old.before());
 
-        QCOMPARE(AnonymiseDueVisits(CutOff), 0);
+        QCOMPARE(AnonymiseDueVisits(CutOff).visits, 0);
         QCOMPARE(FileBytes(old.path), old.after());
         QCOMPARE(FileBytes(recent.path), recent.after());
     }
@@ -219,7 +253,7 @@ private Q_SLOTS:
     void noYearFiles()
     {
         QCOMPARE(CountDueVisits(CutOff).due, 0);
-        QCOMPARE(AnonymiseDueVisits(CutOff), 0);
+        QCOMPARE(AnonymiseDueVisits(CutOff).visits, 0);
     }
 
     // Bytes a foreign or older writer left past a field's length are the person's too.
@@ -235,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(file.write(record), record.size());
         file.close();
 
-        QCOMPARE(AnonymiseDueVisits(CutOff), 1);
+        QCOMPARE(AnonymiseDueVisits(CutOff).visits, 1);
         const QByteArray after = FileBytes(path);
         QCOMPARE(after, AnonymisedVisit(card).toBytes());
         QVERIFY(!after.contains("ssini"));
@@ -254,7 +288,7 @@ private Q_SLOTS:
         WriteVisits(path, cards);
         const MonthlyCounts before = CountVisitsPerMonth(path, 2025);
 
-        QVERIFY(AnonymiseDueVisits(CutOff) > 10);
+        QVERIFY(AnonymiseDueVisits(CutOff).visits > 10);
         QVERIFY(FileBytes(path) != imageOf(cards));
         QCOMPARE(CountVisitsPerMonth(path, 2025), before);
     }
@@ -276,20 +310,23 @@ private Q_SLOTS:
         WriteVisits(later.path, later.cards);
         DamagedFileNamed(damage).make(m_folder->file(u"2025.vis"_s), TSchedaVisita::RecordSize);
 
-        for (const bool anonymise : { false, true }) {
-            try {
-                if (anonymise)
-                    AnonymiseDueVisits(CutOff);
-                else
-                    CountDueVisits(CutOff);
-                QFAIL("an unreadable year went unnoticed");
-            } catch (const StorageError &error) {
-                QCOMPARE(error.file(), u"2025.vis"_s);
-                QVERIFY2(QString::fromStdString(error.what()).contains(u"2025.vis"_s), error.what());
-            }
-            QCOMPARE(FileBytes(old.path), anonymise ? old.after() : old.before());
-            QCOMPARE(FileBytes(later.path), later.before());
+        try {
+            CountDueVisits(CutOff);
+            QFAIL("an unreadable year went unnoticed");
+        } catch (const StorageError &error) {
+            QCOMPARE(error.file(), u"2025.vis"_s);
+            QVERIFY2(QString::fromStdString(error.what()).contains(u"2025.vis"_s), error.what());
         }
+        QCOMPARE(FileBytes(old.path), old.before());
+
+        // The run says where it stopped and what it did before.
+        const RetentionRun run = AnonymiseDueVisits(CutOff);
+        QCOMPARE(run.end, RunEnd::Failed);
+        QCOMPARE(run.failedFile, u"2025.vis"_s);
+        QCOMPARE(run.visits, old.due.size());
+        QCOMPARE(RetentionRegisterDetails(CutOff, run), u"15/06/2025 2 copie 0 non riuscita"_s);
+        QCOMPARE(FileBytes(old.path), old.after());
+        QCOMPARE(FileBytes(later.path), later.before());
     }
 
     // A write or close failing anywhere: every card is whole, as it was or anonymised, years are
@@ -300,7 +337,7 @@ private Q_SLOTS:
             QSKIP("the C library cannot be interposed here");
         const Year old = year2024(*m_folder);
         const Year recent = year2025(*m_folder);
-        std::optional<StorageError> failure;
+        std::optional<QString> failure; // the year named by a failed run
         int done = 0;
         const auto prepare = [&] {
             QFile::remove(old.path);
@@ -311,11 +348,10 @@ private Q_SLOTS:
             done = 0;
         };
         const auto attempt = [&] {
-            try {
-                done = AnonymiseDueVisits(CutOff);
-            } catch (const StorageError &error) {
-                failure.emplace(error);
-            }
+            const RetentionRun run = AnonymiseDueVisits(CutOff);
+            done = run.visits;
+            if (run.end != RunEnd::Done)
+                failure = run.failedFile;
         };
         const auto cardsDone = [](const Year &year, const QByteArray &bytes) {
             int count = 0;
@@ -340,22 +376,124 @@ private Q_SLOTS:
             const int recentDone = cardsDone(recent, recentBytes);
             QVERIFY2(oldDone >= 0 && recentDone >= 0, qPrintable(at + u": a card is neither kept nor anonymised"_s));
             QVERIFY2(recentDone == 0 || oldDone == old.due.size(), qPrintable(at + u": years out of order"_s));
-            if (!run.struck) {
-                QVERIFY(!failure);
+            // No lock is left behind to hold up the next desk.
+            QCOMPARE(QDir(m_folder->path()).entryList({ u"*.lock"_s }, QDir::AllEntries | QDir::Hidden), QStringList());
+            // Only a fault the run may ignore (a lock file's sync or close) lets it succeed, and then
+            // every card is done.
+            if (!failure) {
                 QCOMPARE(done, 4);
                 QCOMPARE(oldBytes, old.after());
                 QCOMPARE(recentBytes, recent.after());
                 return;
             }
             QVERIFY2(failure, qPrintable(at + u": the failure went unnoticed"_s));
-            QVERIFY2(failure->file() == u"2024.vis"_s || failure->file() == u"2025.vis"_s, failure->what());
-            if (failure->file() == u"2024.vis"_s)
+            QVERIFY2(*failure == u"2024.vis"_s || *failure == u"2025.vis"_s, qPrintable(at + u": "_s + *failure));
+            if (*failure == u"2024.vis"_s)
                 QVERIFY2(recentDone == 0, qPrintable(at + u": went on after a failing year"_s));
-            QCOMPARE(AnonymiseDueVisits(CutOff), old.due.size() - oldDone + recent.due.size() - recentDone);
+            // What the register is told is what the files hold.
+            QCOMPARE(done, oldDone + recentDone);
+            QCOMPARE(AnonymiseDueVisits(CutOff).visits, old.due.size() - oldDone + recent.due.size() - recentDone);
             QCOMPARE(FileBytes(old.path), old.after());
             QCOMPARE(FileBytes(recent.path), recent.after());
         };
         QVERIFY(StrikeEveryStep(m_folder->path(), prepare, attempt, check) > 0);
+    }
+
+    // Every day copy gets the same, so putting one back brings nothing back: its due visits made
+    // anonymous as they stand in it, a file two days share through a hard link written once for both
+    // (and still shared), and nothing reached through a link or outside the day folders.
+    void dayCopiesToo()
+    {
+        const Year old = year2024(*m_folder);
+        const Year recent = year2025(*m_folder);
+        WriteVisits(old.path, old.cards);
+        WriteVisits(recent.path, recent.cards);
+        constexpr int Size = TSchedaVisita::RecordSize;
+        const QString day1 = makeDayCopy(*m_folder, u"2026-06-13"_s,
+            { { u"2024.vis"_s, old.before() }, { u"2025.vis"_s, recent.before().left(3 * Size) } });
+        const QString day2 = makeDayCopy(*m_folder, u"2026-06-14"_s, { { u"2025.vis"_s, recent.before() } });
+        QVERIFY(hardLink(day1 + u"2024.vis"_s, day2 + u"2024.vis"_s));
+
+        QTemporaryDir outside;
+        const QString outsideYear = outside.filePath(u"2024.vis"_s);
+        WriteFileBytes(outsideYear, old.before());
+        QVERIFY(QFile::link(outside.path(), m_folder->file(u"Backup/2026-06-12"_s)));
+        QVERIFY(QFile::link(outsideYear, day2 + u"2023.vis"_s));
+        const QString notADay = makeDayCopy(*m_folder, u"2026-13-45"_s, { { u"2024.vis"_s, old.before() } });
+        const QString working = makeDayCopy(*m_folder, u".2026-06-15.part"_s, { { u"2024.vis"_s, old.before() } });
+
+        const RetentionRun run = AnonymiseDueVisits(CutOff);
+        QCOMPARE(run.end, RunEnd::Done);
+        QCOMPARE(run.visits, 4); // the archives' cards: what the preview counted
+        QCOMPARE(run.copies.treated, 2);
+        QVERIFY(run.copies.failed.isEmpty());
+        QCOMPARE(RetentionRegisterDetails(CutOff, run), u"15/06/2025 4 copie 2"_s);
+        QCOMPARE(FileBytes(old.path), old.after());
+        QCOMPARE(FileBytes(day1 + u"2024.vis"_s), old.after());
+        QCOMPARE(statOf(day2 + u"2024.vis"_s).st_ino, statOf(day1 + u"2024.vis"_s).st_ino);
+        QCOMPARE(FileBytes(day1 + u"2025.vis"_s), recent.after().left(3 * Size));
+        QCOMPARE(FileBytes(day2 + u"2025.vis"_s), recent.after());
+        QCOMPARE(FileBytes(outsideYear), old.before());
+        QVERIFY(QFileInfo(day2 + u"2023.vis"_s).isSymLink());
+        QCOMPARE(FileBytes(notADay + u"2024.vis"_s), old.before());
+        QCOMPARE(FileBytes(working + u"2024.vis"_s), old.before());
+    }
+
+    // A copy that cannot be written is named with every day sharing its file; the others are done.
+    void copyThatCannotBeWritten()
+    {
+        if (!WriteFaults::available())
+            QSKIP("the C library cannot be interposed here");
+        const Year old = year2024(*m_folder);
+        WriteVisits(old.path, old.cards);
+        const QString day1 = makeDayCopy(*m_folder, u"2026-06-10"_s, { { u"2024.vis"_s, old.before() } });
+        const QString day2 = makeDayCopy(*m_folder, u"2026-06-11"_s, {});
+        QVERIFY(hardLink(day1 + u"2024.vis"_s, day2 + u"2024.vis"_s));
+        const QString day3 = makeDayCopy(*m_folder, u"2026-06-12"_s, { { u"2024.vis"_s, old.before() } });
+
+        RetentionRun run;
+        {
+            WriteFaults faults(day1);
+            faults.failAt(1);
+            run = AnonymiseDueVisits(CutOff);
+            QVERIFY(faults.struck());
+        }
+        QCOMPARE(run.end, RunEnd::Done);
+        QCOMPARE(run.visits, 2);
+        QCOMPARE(run.copies.treated, 1);
+        QCOMPARE(run.copies.failed, (QList<QDate> { QDate(2026, 6, 10), QDate(2026, 6, 11) }));
+        QCOMPARE(CopyFailureLines(run.copies),
+            (QStringList { u"Attenzione: non è stato possibile aggiornare la copia di sicurezza del 10/06/2026."_s,
+                u"Attenzione: non è stato possibile aggiornare la copia di sicurezza del 11/06/2026."_s }));
+        QCOMPARE(FileBytes(day1 + u"2024.vis"_s), old.before());
+        QCOMPARE(FileBytes(day3 + u"2024.vis"_s), old.after());
+        QCOMPARE(FileBytes(old.path), old.after());
+    }
+
+    // A desk saves a card while the run waits for the year file's lock: the card is judged and made
+    // anonymous as that desk left it, never written back as the run first read it.
+    void writesUnderTheYearFilesLock()
+    {
+        const QString path = m_folder->file(u"2025.vis"_s);
+        WriteVisits(path, { visitor(u"03/02/2025"_s, u"03/02/2025"_s) });
+        TSchedaVisita changed = visitor(u"03/02/2025"_s, u"03/02/2025"_s);
+        changed.Motivo = u"Consegna corretta"_s;
+        changed.OraUsc = u"18:00"_s;
+
+        RetentionRun run;
+        {
+            std::optional<FileLock> desk(std::in_place, path);
+            std::thread worker([&run] { run = AnonymiseDueVisits(CutOff); });
+            QThread::msleep(300);
+            VisitFile file;
+            file.open(path);
+            file.writeAt(1, changed);
+            file.close();
+            desk.reset();
+            worker.join();
+        }
+        QCOMPARE(run.visits, 1);
+        QCOMPARE(FileBytes(path), AnonymisedVisit(changed).toBytes());
     }
 
     void reportsProgressAndStopsWhenCancelled()
@@ -378,7 +516,10 @@ private Q_SLOTS:
         progress.cancel();
         {
             const WorkProgress::Scope scope(progress);
-            QVERIFY_THROWS_EXCEPTION(WorkCancelled, AnonymiseDueVisits(CutOff));
+            const RetentionRun run = AnonymiseDueVisits(CutOff);
+            QCOMPARE(run.end, RunEnd::Cancelled);
+            QCOMPARE(run.visits, 0);
+            QCOMPARE(RetentionRegisterDetails(CutOff, run), u"15/06/2025 0 copie 0 annullata"_s);
         }
         QCOMPARE(FileBytes(old.path), old.before());
         QCOMPARE(FileBytes(recent.path), recent.before());
