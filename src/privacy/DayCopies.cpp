@@ -2,7 +2,7 @@
 
 #include "base/ProgramFolder.h"
 #include "base/TextFunctions.h"
-#include "privacy/LinkSafeRemoval.h"
+#include "storage/NoLinks.h"
 #include "storage/ArchiveBackup.h"
 #include "storage/ClientFile.h"
 #include "storage/StorageError.h"
@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -43,37 +42,6 @@ std::optional<FileIdentity> PlainFile(const QString &path)
     return FileIdentity { entry.st_dev, entry.st_ino };
 }
 
-// The day copies' folders are named for a real day; anything else in Backup/ is not theirs.
-std::optional<QDate> CopyDay(const QString &name)
-{
-    static const QRegularExpression day(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}$"_s);
-    const QDate date = QDate::fromString(name, u"yyyy-MM-dd"_s);
-    if (!day.match(name).hasMatch() || !date.isValid())
-        return std::nullopt;
-    return date;
-}
-
-struct DayCopy
-{
-    QDate day;
-    QString folder; // with its trailing separator
-};
-
-QList<DayCopy> ListDayCopies()
-{
-    QString root = BackupFolder();
-    root.chop(1); // "Backup/" would be looked up through a link standing there
-    if (IsLink(root))
-        return {};
-    QList<DayCopy> copies;
-    for (const QString &name :
-        QDir(root).entryList(QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
-        if (const std::optional<QDate> day = CopyDay(name))
-            copies.append({ *day, BackupFolder() + name + u'/' });
-    }
-    return copies;
-}
-
 } // namespace
 
 bool IsYearFileName(const QString &name)
@@ -98,13 +66,14 @@ void ForEachDayCopyFile(bool registry, const std::function<void(const QString &p
 {
     // Each file met so far, and whether its work went well.
     std::vector<std::pair<FileIdentity, bool>> met;
-    for (const DayCopy &copy : ListDayCopies()) {
+    for (const QDate &day : DayCopies()) {
+        const QString folder = DayCopyFolder(day);
         // A link put in the folder's place since the listing leads out of Backup/.
-        if (IsLink(copy.folder.chopped(1)))
+        if (IsLink(folder))
             continue;
-        QStringList files = YearFiles(copy.folder, YearEntries::PlainFiles);
+        QStringList files = YearFiles(folder, YearEntries::PlainFiles);
         if (registry)
-            files.append(copy.folder + QFileInfo(ClientFilePath()).fileName());
+            files.append(folder + QFileInfo(ClientFilePath()).fileName());
         bool whole = true;
         for (const QString &path : std::as_const(files)) {
             // Judged again just before the work: a link put there since the listing stays alone.
@@ -127,7 +96,7 @@ void ForEachDayCopyFile(bool registry, const std::function<void(const QString &p
         if (whole)
             ++done.treated;
         else
-            done.failed.append(copy.day);
+            done.failed.append(day);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "clients/ClientFolders.h"
 #include "output/SpreadsheetExport.h"
 #include "privacy/CardRewrite.h"
-#include "privacy/LinkSafeRemoval.h"
+#include "storage/NoLinks.h"
 #include "storage/ClientFile.h"
 #include "storage/StorageError.h"
 #include "storage/VisitFile.h"
@@ -233,7 +233,7 @@ void RemoveClientFolder(int position, ErasureOutcome &outcome)
     if (!folder)
         return;
     const QFileInfo entry(*folder);
-    if ((entry.isSymLink() || entry.isDir()) && !RemoveWithoutFollowingLinks(*folder))
+    if ((entry.isSymLink() || entry.isDir()) && !RemoveEntryItself(*folder))
         outcome.notRemoved.append(entry.fileName());
 }
 

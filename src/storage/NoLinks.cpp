@@ -22,10 +22,13 @@ QByteArray encoded(QString path)
     return QFile::encodeName(path);
 }
 
-bool removeAt(int parent, const char *name, bool folder);
+// Deeper than any folder the program makes; a deeper one stays rather than exhaust the stack.
+constexpr int MaxDepth = 64;
+
+bool removeAt(int parent, const char *name, bool folder, int depth);
 
 // Removes what the open folder `folder` holds, and closes it.
-bool emptyFolder(int folder)
+bool emptyFolder(int folder, int depth)
 {
     DIR *dir = ::fdopendir(folder);
     if (!dir) {
@@ -51,18 +54,20 @@ bool emptyFolder(int folder)
     }
     bool removed = errno == 0;
     for (const auto &[name, isFolder] : entries)
-        removed = removeAt(folder, name.c_str(), isFolder) && removed;
+        removed = removeAt(folder, name.c_str(), isFolder, depth) && removed;
     ::closedir(dir);
     return removed;
 }
 
-bool removeAt(int parent, const char *name, bool folder)
+bool removeAt(int parent, const char *name, bool folder, int depth)
 {
     if (!folder)
         return ::unlinkat(parent, name, 0) == 0;
+    if (depth >= MaxDepth)
+        return false;
     // A folder changed for a link since it was listed is refused here, and left alone.
     const int inner = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    return inner >= 0 && emptyFolder(inner) && ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
+    return inner >= 0 && emptyFolder(inner, depth + 1) && ::unlinkat(parent, name, AT_REMOVEDIR) == 0;
 }
 
 } // namespace
@@ -116,5 +121,26 @@ bool RemoveFolderItself(const QString &path)
     if (!S_ISDIR(info.st_mode))
         return false;
     const int folder = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    return folder >= 0 && emptyFolder(folder) && ::rmdir(name.constData()) == 0;
+    return folder >= 0 && emptyFolder(folder, 1) && ::rmdir(name.constData()) == 0;
+}
+
+bool IsLink(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(encoded(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool RemoveEntryItself(const QString &path)
+{
+    const QByteArray name = encoded(path);
+    struct stat info
+    {
+    };
+    if (::lstat(name.constData(), &info) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(info.st_mode))
+        return ::unlink(name.constData()) == 0;
+    return RemoveFolderItself(path);
 }

@@ -7,6 +7,9 @@
 
 class QFile;
 
+// Whether the entry at `path` is itself a symbolic link (broken or not).
+bool IsLink(const QString &path);
+
 // Whether `path` is a folder itself, not a link to one.
 bool IsFolderItself(const QString &path);
 
@@ -28,3 +31,8 @@ Opening OpenFileItself(QFile &file, const QString &path);
 // points to, and no removal ever descends into one; `path` itself being a link or no folder is left
 // alone. True when nothing is left at `path`.
 bool RemoveFolderItself(const QString &path);
+
+// Removes the entry at `path` itself: a file or a link is unlinked (a link never its target), a
+// folder goes as RemoveFolderItself removes it. True when nothing is left there, also when nothing
+// was there.
+bool RemoveEntryItself(const QString &path);
