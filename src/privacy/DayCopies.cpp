@@ -2,9 +2,9 @@
 
 #include "base/ProgramFolder.h"
 #include "base/TextFunctions.h"
-#include "storage/NoLinks.h"
 #include "storage/ArchiveBackup.h"
 #include "storage/ClientFile.h"
+#include "storage/NoLinks.h"
 #include "storage/StorageError.h"
 
 #include <QDir>
