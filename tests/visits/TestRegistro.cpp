@@ -839,6 +839,59 @@ private Q_SLOTS:
         QCOMPARE(m_app->messages.lastText(), AccessFailure);
     }
 
+    // A note typed on card 6, the same card closed from the exit box with the typed card kept, then
+    // Salva: the exit recorded stays, and the note waits until the card is reloaded and it is typed
+    // again.
+    void saveAfterTheExitOfTheCardOnScreen()
+    {
+        QList<TSchedaVisita> cards;
+        QByteArray before;
+        for (int n = 1; n <= 6; ++n) {
+            cards.append(sampleCard(n));
+            cards.last().DataUsc.clear();
+            cards.last().OraUsc.clear();
+            before += cards.last().toBytes();
+        }
+        WriteFileBytes(yearFile(), before);
+        click(u"cmdUltimo"_s);
+        QCOMPARE(position(), u"6"_s);
+        const QString note = u"Ha lasciato il badge in portineria"_s;
+        edit(u"txtNote"_s)->setText(note);
+
+        m_app->messages.answers = { false };
+        QTest::keyClicks(edit(u"txtUscitaRapida"_s), u"PV:2026:6"_s);
+        QTest::keyClick(edit(u"txtUscitaRapida"_s), Qt::Key_Return);
+        QCOMPARE(m_app->messages.count(), 2);
+        QCOMPARE(m_app->messages.messages.first().text, Unsaved);
+        QCOMPARE(m_app->messages.lastText(), u"Uscita registrata: Rossi6 c6f4 alle ore 09:05."_s);
+        TSchedaVisita closed = cards.last();
+        closed.DataUsc = u"07/03/2026"_s;
+        closed.OraUsc = u"09:05"_s;
+        const QByteArray exitRecorded = QByteArray(before).replace(5 * 792, 792, closed.toBytes());
+        QCOMPARE(fileBytes(), exitRecorded);
+        QCOMPARE(edit(u"txtNote"_s)->text(), note);
+
+        click(u"btnSalva"_s);
+        QCOMPARE(m_app->messages.count(), 3);
+        QCOMPARE(m_app->messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(m_app->messages.lastText(),
+            u"Attenzione: la scheda n. 6 è stata modificata da un'altra postazione dopo essere stata aperta. "
+            u"Le modifiche non sono state salvate: ricaricare la scheda e ripeterle."_s);
+        QCOMPARE(fileBytes(), exitRecorded);
+        QCOMPARE(edit(u"txtNote"_s)->text(), note);
+        QCOMPARE(position(), u"6"_s);
+
+        m_app->messages.answers = { true };
+        click(u"cmdUltimo"_s);
+        QCOMPARE(TrimmedText(edit(u"txtDataUsc"_s)), u"07/03/2026"_s);
+        edit(u"txtNote"_s)->setText(note);
+        click(u"btnSalva"_s);
+        QCOMPARE(m_app->messages.lastText(),
+            u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s);
+        closed.Note = note;
+        QCOMPARE(fileBytes(), QByteArray(before).replace(5 * 792, 792, closed.toBytes()));
+    }
+
     // The lists, the receipt and the checks open as modal dialogs owned by the editor; the fiscal
     // code image hands the trimmed code to the VAT check when it is all digits.
     void dialogs_data()
