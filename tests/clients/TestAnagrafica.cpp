@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ClientCards.h"
 #include "FileSizeLimit.h"
 #include "MessageRecorder.h"
 #include "PdfLayout.h"
@@ -189,13 +190,7 @@ private:
         else
             edit(name)->setText(text);
     }
-    static void setCard(const TSchedaAnagrafica &card)
-    {
-        for (int i = 0; i < 45; ++i)
-            setBox(u"txt"_s + fieldName(i), card.field(i));
-        for (int i = 45; i < 51; ++i)
-            label(u"lbl"_s + fieldName(i))->setText(card.field(i));
-    }
+    static void setCard(const TSchedaAnagrafica &card) { TypeClientCard(ana(), card); }
 
     QString registry() const { return m_app->file(u"Visitatori.pro"_s); }
 

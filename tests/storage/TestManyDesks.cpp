@@ -53,7 +53,7 @@ private Q_SLOTS:
     void oneReceiptScannedAtEveryDesk()
     {
         QFETCH(int, desks);
-        constexpr int Cards = 300;
+        constexpr int Cards = 400;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(u"2026.vis"_s);
