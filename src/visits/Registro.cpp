@@ -431,7 +431,7 @@ void TfrmRegistro::showScannedCard(const QuickExit &exit)
 {
     // The exit is in the file already; a card being typed is kept unless the operator lets it go.
     if (mayLeaveCard())
-        loadStoredCard({ exit.card, exit.position, exit.stored });
+        loadCard({ exit.card, exit.position, exit.stored });
 }
 
 void TfrmRegistro::btnExcelClick()

@@ -58,9 +58,14 @@ private:
 template<typename Record> class RecordEditor : public CardEditor
 {
 public:
-    // Puts a card and its 1-based position on screen in one step; with position 0 the card is one
-    // not saved yet. The card as the file would hold it is what a save expects to find at its place.
-    void loadCard(const Record &card, int position) { loadStoredCard({ card, position, card.toBytes() }); }
+    // Puts a stored card and its 1-based position on screen in one step (moves and hand-overs); with
+    // position 0 the card is one not saved yet. A save of it writes only while its place still
+    // holds the bytes it was read with.
+    void loadCard(const StoredRecord<Record> &stored)
+    {
+        showCard(stored.card, stored.position);
+        m_loaded = stored.stored;
+    }
     // The card the boxes describe, every field trimmed.
     virtual Record currentCard() const = 0;
 
@@ -68,13 +73,6 @@ protected:
     using CardEditor::CardEditor;
     using File = RecordFile<Record>;
 
-    // Puts a card read from the file on screen (moves and hand-overs): a save of it writes only
-    // while its place still holds the bytes it was read with.
-    void loadStoredCard(const StoredRecord<Record> &stored)
-    {
-        showCard(stored.card, stored.position);
-        m_loaded = stored.stored;
-    }
     // Shows the card and its position in the boxes and the record bar.
     virtual void showCard(const Record &card, int position) = 0;
 
@@ -106,7 +104,7 @@ protected:
             const RecordStep step = ArrowStep(arrow, position().value_or(0), file.count());
             if (step.action == RecordStep::Action::Load) {
                 if (mayLeaveCard())
-                    loadStoredCard(file.readStored(step.position));
+                    loadCard(file.readStored(step.position));
             } else if (step.clearsPosition()) {
                 recordBar()->setPosition(std::nullopt);
             }
@@ -157,7 +155,7 @@ protected:
     void takeChosen(const std::optional<StoredRecord<Record>> &chosen)
     {
         if (chosen && mayLeaveCard())
-            loadStoredCard(*chosen);
+            loadCard(*chosen);
     }
 
 private:

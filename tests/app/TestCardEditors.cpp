@@ -82,7 +82,8 @@ EditorUnderTest editorUnderTest(Editor editor, const QString &yearFile)
                 WriteVisits(yearFile, cards);
             },
             [](int n) { return fieldsOf(visitCard(n)); }, [](int n) { return visitCard(n).toBytes(); },
-            [reg](int n, int p) { reg->loadCard(visitCard(n), p); }, [reg] { return fieldsOf(reg->currentCard()); },
+            [reg](int n, int p) { reg->loadCard(StoredCard(visitCard(n), p)); },
+            [reg] { return fieldsOf(reg->currentCard()); },
             [](const QByteArray &record) { return fieldsOf(TSchedaVisita::fromBytes(record)); } };
     }
     TfrmAnagrafica *ana = Windows().anagrafica();
@@ -94,7 +95,8 @@ EditorUnderTest editorUnderTest(Editor editor, const QString &yearFile)
             AppendClients(cards);
         },
         [](int n) { return fieldsOf(clientCard(n)); }, [](int n) { return clientCard(n).toBytes(); },
-        [ana](int n, int p) { ana->loadCard(clientCard(n), p); }, [ana] { return fieldsOf(ana->currentCard()); },
+        [ana](int n, int p) { ana->loadCard(StoredCard(clientCard(n), p)); },
+        [ana] { return fieldsOf(ana->currentCard()); },
         [](const QByteArray &record) { return fieldsOf(TSchedaAnagrafica::fromBytes(record)); } };
 }
 

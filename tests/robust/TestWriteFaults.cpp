@@ -147,7 +147,7 @@ private Q_SLOTS:
         const auto prepare = [&] {
             WriteFileBytes(yearFile(), before);
             if (storedCard)
-                reg()->loadCard(::storedCard(2), 2);
+                reg()->loadCard(StoredCard(::storedCard(2), 2));
             else
                 in<QPushButton>(reg(), u"btnNuovo"_s)->click(); // may ask about the card a failed save left
             const QStringList boxes = VisitBoxNames();
@@ -286,9 +286,10 @@ private Q_SLOTS:
             WriteFileBytes(ClientFilePath(), before);
             m_app->messages.messages.clear();
             // The stored card as read, then typed over; a new card is typed on an empty one.
-            editor->loadCard(storedCard ? TSchedaAnagrafica::fromBytes(before.mid(TSchedaAnagrafica::RecordSize))
-                                        : TSchedaAnagrafica(),
-                storedCard ? 2 : 0);
+            editor->loadCard(
+                StoredCard(storedCard ? TSchedaAnagrafica::fromBytes(before.mid(TSchedaAnagrafica::RecordSize))
+                                      : TSchedaAnagrafica(),
+                    storedCard ? 2 : 0));
             TypeClientCard(editor, edited);
         };
         const auto attempt = [&] { ClickControl(editor, u"cmdSalva"_s); };

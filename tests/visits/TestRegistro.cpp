@@ -228,7 +228,7 @@ private Q_SLOTS:
         // Values the program puts in are shown from their first character.
         TSchedaVisita card = sampleCard(4);
         card.Note = u"Consegna documenti al reparto spedizioni, secondo piano, chiedere del responsabile"_s;
-        reg()->loadCard(card, 4);
+        reg()->loadCard(StoredCard(card, 4));
         QCOMPARE(position(), u"4"_s);
         for (const QString &name : BoxNames)
             QVERIFY2(edit(name)->cursorPosition() == 0, qPrintable(name));
@@ -560,7 +560,7 @@ private Q_SLOTS:
         QFETCH(bool, yes);
         QFETCH(QString, after);
         const QList<TSchedaVisita> cards = questionCards();
-        reg()->loadCard(cards.at(1), 2);
+        reg()->loadCard(StoredCard(cards.at(1), 2));
         edit(u"txtNote"_s)->end(false);
         QTest::keyClicks(edit(u"txtNote"_s), u" e altro"_s);
         const TSchedaVisita changed = reg()->currentCard();
@@ -606,16 +606,16 @@ private Q_SLOTS:
             TSchedaVisita card = cards.at(1);
             card.DataEnt = u"2/3/26"_s;
             card.OraEnt = u"9.30"_s;
-            reg()->loadCard(card, 2);
+            reg()->loadCard(StoredCard(card, 2));
         } else if (state == u"new"_s || state == u"today typed"_s) {
-            reg()->loadCard(cards.at(1), 2);
+            reg()->loadCard(StoredCard(cards.at(1), 2));
             click(u"btnNuovo"_s);
             if (state == u"today typed"_s) {
                 edit(u"txtDataEnt"_s)->setText(u" 7/3"_s);
                 edit(u"txtOraEnt"_s)->setText(u"9.05"_s);
             }
         } else {
-            reg()->loadCard(cards.at(2), 3);
+            reg()->loadCard(StoredCard(cards.at(2), 3));
             if (state == u"saved"_s || state == u"undone"_s)
                 QTest::keyClicks(edit(u"txtNote"_s), u"x"_s);
             if (state == u"saved"_s)
@@ -646,7 +646,7 @@ private Q_SLOTS:
         card.DataUsc.clear(); // the visitor is still inside: the card passes the save checks
         card.OraUsc.clear();
         writeCards(3);
-        reg()->loadCard(card, 3);
+        reg()->loadCard(StoredCard(card, 3));
         writeCards(0);
 
         click(arrow);
@@ -665,7 +665,7 @@ private Q_SLOTS:
     {
         TSchedaVisita card = sampleCard(5);
         card.Note = u"  note  "_s;
-        reg()->loadCard(card, 7);
+        reg()->loadCard(StoredCard(card, 7));
         QCOMPARE(position(), u"7"_s);
         for (int i = 0; i < TSchedaVisita::FieldCount; ++i) {
             if (i != int(VisitField::Note))
@@ -706,7 +706,7 @@ private Q_SLOTS:
         if (shown.isEmpty())
             setBoxes(card);
         else
-            reg()->loadCard(card, shown.toInt());
+            reg()->loadCard(StoredCard(card, shown.toInt()));
 
         click(button);
         QCOMPARE(m_app->messages.count(), 1);
