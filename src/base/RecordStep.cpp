@@ -26,6 +26,12 @@ QString unsavedChanges()
     return u"Le modifiche alla scheda corrente non sono state salvate. Continuare senza salvarle?"_s;
 }
 
+QString changedElsewhere(int position)
+{
+    return u"Attenzione: la scheda n. %1 è stata modificata da un'altra postazione dopo essere stata aperta. "
+           u"Le modifiche non sono state salvate: ricaricare la scheda e ripeterle."_s.arg(position);
+}
+
 } // namespace ArchiveTexts
 
 namespace {

@@ -10,6 +10,8 @@ QString emptyArchive();
 QString inserted();
 QString changesSaved();
 QString unsavedChanges();
+// A save found the card at `position` changed at another desk since it was loaded.
+QString changedElsewhere(int position);
 } // namespace ArchiveTexts
 
 // What one press of a record-bar arrow does with the file as it is.

@@ -376,7 +376,7 @@ QLabel *TfrmAnagrafica::slotLabel(ClientField field) const
     return m_slots[std::size_t(field) - BoxCount];
 }
 
-void TfrmAnagrafica::loadCard(const TSchedaAnagrafica &card, int position)
+void TfrmAnagrafica::showCard(const TSchedaAnagrafica &card, int position)
 {
     for (int i = 0; i < TSchedaAnagrafica::FieldCount; ++i) {
         const F field = F(i);

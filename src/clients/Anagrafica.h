@@ -21,13 +21,13 @@ class TfrmAnagrafica : public RecordEditor<TSchedaAnagrafica>
 public:
     explicit TfrmAnagrafica(QWidget *parent = nullptr);
 
-    // Every field trimmed into its box or hidden label, nothing of the previous card left.
-    void loadCard(const TSchedaAnagrafica &card, int position) override;
     // The card the 45 boxes and six hidden labels describe, every field trimmed.
     TSchedaAnagrafica currentCard() const override;
 
 protected:
     void onShow() override;
+    // Every field trimmed into its box or hidden label, nothing of the previous card left.
+    void showCard(const TSchedaAnagrafica &card, int position) override;
     QString recordFilePath() const override { return ClientFilePath(); }
     void saveCard() override { cmdSalvaClick(); }
     void cardStored(int position, bool added) override;

@@ -61,7 +61,7 @@ public:
     void encode(const Record &record, char *out) const
     {
         for (int i = 0; i < int(N); ++i)
-            ShortString::store(out + offset(i), capacity(i), member(record, i));
+            store(out, i, member(record, i));
     }
     // `in` holds recordSize() bytes.
     Record decode(const char *in) const
@@ -72,6 +72,15 @@ public:
         return record;
     }
     QString load(const char *in, int index) const { return ShortString::load(in + offset(index), capacity(index)); }
+    // One field of the record at `out` set as encode() sets it, or to stored bytes as they are.
+    void store(char *out, int index, const QString &text) const
+    {
+        ShortString::store(out + offset(index), capacity(index), text);
+    }
+    void storeBytes(char *out, int index, QByteArrayView bytes) const
+    {
+        ShortString::storeBytes(out + offset(index), capacity(index), bytes);
+    }
     QByteArrayView bytes(const char *in, int index) const
     {
         return ShortString::bytes(in + offset(index), capacity(index));

@@ -90,10 +90,8 @@ int FixedRecordFile::count() const
 
 QByteArray FixedRecordFile::readAt(int position)
 {
-    if (position < 1 || position > count())
-        fail(u"No record at position %1 of %2"_s.arg(position).arg(count()));
-    const QByteArray record = readRecords(position - 1, 1);
-    return record;
+    requirePosition(position);
+    return readRecords(position - 1, 1);
 }
 
 quint64 FixedRecordFile::writeMarks()
@@ -104,17 +102,56 @@ quint64 FixedRecordFile::writeMarks()
 void FixedRecordFile::writeAt(int position, QByteArrayView record)
 {
     const WriteMark mark;
-    if (position < 1 || position > count())
-        fail(u"No record at position %1 of %2"_s.arg(position).arg(count()));
-    // A save that fails leaves the stored card as it was: neither half written nor written without
-    // the disk confirming it, while the operator is told it was not saved.
+    requirePosition(position);
+    replaceRecord(position - 1, readRecords(position - 1, 1), record);
+}
+
+bool FixedRecordFile::writeAtIfUnchanged(int position, QByteArrayView expected, QByteArrayView record)
+{
+    const WriteMark mark;
+    requireOpen();
+    // Read, compared and written under the lock: no other desk's save lands between them.
+    const FileLock lock(m_file.fileName());
+    requirePosition(position);
     const QByteArray before = readRecords(position - 1, 1);
+    if (QByteArrayView(before) != expected)
+        return false;
+    replaceRecord(position - 1, before, record);
+    return true;
+}
+
+FixedRecordFile::Patch FixedRecordFile::patchAt(
+    int position, const QList<Span> &spans, const std::function<bool(char *record)> &change)
+{
+    const WriteMark mark;
+    requireOpen();
+    const FileLock lock(m_file.fileName());
+    requirePosition(position);
+    Patch patch { readRecords(position - 1, 1), false };
+    QByteArray changed = patch.record;
+    if (!change(changed.data()))
+        return patch;
+    const qint64 start = qint64(position - 1) * m_recordSize;
+    qsizetype done = 0;
     try {
-        writeRecord(position - 1, record);
+        for (const Span &span : spans) {
+            Q_ASSERT(span.offset >= 0 && span.size > 0 && span.offset + span.size <= m_recordSize);
+            writeBytes(start + span.offset, QByteArrayView(changed).sliced(span.offset, span.size), position - 1);
+            ++done;
+        }
+        flushToDisk();
     } catch (const StorageError &) {
-        restoreRecord(position - 1, before);
+        // Whatever reached the file goes back, the span that failed included.
+        for (qsizetype i = 0; i < std::min(done + 1, spans.size()); ++i) {
+            const Span &span = spans.at(i);
+            restoreBytes(start + span.offset, QByteArrayView(patch.record).sliced(span.offset, span.size));
+        }
         throw;
     }
+    // Read back: a desk that wrote without the lock meanwhile (an older copy) shows in it.
+    patch.record = readRecords(position - 1, 1);
+    patch.written = true;
+    return patch;
 }
 
 int FixedRecordFile::append(QByteArrayView record)
@@ -192,14 +229,43 @@ void FixedRecordFile::readRecords(qint64 firstIndex, qint64 records, QByteArray 
         fail(u"Short read at record %1: "_s.arg(firstIndex + 1) + m_file.errorString());
 }
 
+void FixedRecordFile::requirePosition(int position) const
+{
+    if (position < 1 || position > count())
+        fail(u"No record at position %1 of %2"_s.arg(position).arg(count()));
+}
+
+void FixedRecordFile::replaceRecord(qint64 index, const QByteArray &before, QByteArrayView record)
+{
+    // A save that fails leaves the stored card as it was: neither half written nor written without
+    // the disk confirming it, while the operator is told it was not saved.
+    try {
+        writeRecord(index, record);
+    } catch (const StorageError &) {
+        restoreBytes(index * m_recordSize, before);
+        throw;
+    }
+}
+
 void FixedRecordFile::writeRecord(qint64 index, QByteArrayView record)
 {
     requireOpen();
     if (record.size() != m_recordSize)
         fail(u"Record of %1 bytes, %2 expected"_s.arg(record.size()).arg(m_recordSize));
-    seekToIndex(index);
-    if (m_file.write(record.data(), record.size()) != record.size())
+    writeBytes(index * m_recordSize, record, index);
+    flushToDisk();
+}
+
+void FixedRecordFile::writeBytes(qint64 offset, QByteArrayView bytes, qint64 index)
+{
+    if (!m_file.seek(offset))
+        fail(u"Cannot seek to record %1: "_s.arg(index + 1) + m_file.errorString());
+    if (m_file.write(bytes.data(), bytes.size()) != bytes.size())
         fail(u"Cannot write record %1: "_s.arg(index + 1) + m_file.errorString());
+}
+
+void FixedRecordFile::flushToDisk()
+{
     // A save counts as done only once its bytes are on the disk.
     if (!m_file.flush())
         fail(u"Cannot flush: "_s + m_file.errorString());
@@ -207,10 +273,10 @@ void FixedRecordFile::writeRecord(qint64 index, QByteArrayView record)
         fail(u"Cannot sync to disk: "_s + QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-void FixedRecordFile::restoreRecord(qint64 index, QByteArrayView record)
+void FixedRecordFile::restoreBytes(qint64 offset, QByteArrayView bytes)
 {
     // Best effort on a failing disk: whatever fails here, the caller reports the first failure.
-    if (m_file.seek(index * m_recordSize) && m_file.write(record.data(), record.size()) == record.size())
+    if (m_file.seek(offset) && m_file.write(bytes.data(), bytes.size()) == bytes.size())
         SyncToDisk(m_file.handle());
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -31,6 +32,31 @@ public:
     // Overwrites the record at position p (1 <= p <= count). When the write fails the former record
     // is put back.
     void writeAt(int position, QByteArrayView record);
+    // Overwrites the record at position p only while the file still holds `expected` there: under
+    // the lock appends take, the record is read again and compared byte for byte. When it differs
+    // (another desk saved it since it was read) nothing is written and false is returned. When the
+    // write fails the former record is put back.
+    bool writeAtIfUnchanged(int position, QByteArrayView expected, QByteArrayView record);
+
+    // Bytes of a record: `size` of them from `offset`.
+    struct Span
+    {
+        int offset = 0;
+        int size = 0;
+    };
+    // What a patch came to: the record as the file holds it afterwards, and whether it was written.
+    struct Patch
+    {
+        QByteArray record;
+        bool written = false;
+    };
+    // Changes a few bytes of the record at position p and no other: under the lock appends take,
+    // the record is read again and `change` is handed a copy of it. When `change` returns true only
+    // the bytes of `spans` are written from that copy, flushed to the disk, and the record is read
+    // back; when it returns false nothing is written. When the write fails the spans' former bytes
+    // are put back.
+    Patch patchAt(int position, const QList<Span> &spans, const std::function<bool(char *record)> &change);
+
     // Writes after the last whole record under an exclusive lock beside the file, so two copies of
     // the program never take the same position; returns the new record's position.
     // When the write fails the file is cut back to its whole records before it.
@@ -51,8 +77,12 @@ private:
     void seekToIndex(qint64 index);
     QByteArray readRecords(qint64 firstIndex, qint64 records);
     void readRecords(qint64 firstIndex, qint64 records, QByteArray &into);
+    void requirePosition(int position) const;
+    void replaceRecord(qint64 index, const QByteArray &before, QByteArrayView record);
     void writeRecord(qint64 index, QByteArrayView record);
-    void restoreRecord(qint64 index, QByteArrayView record);
+    void writeBytes(qint64 offset, QByteArrayView bytes, qint64 index);
+    void flushToDisk();
+    void restoreBytes(qint64 offset, QByteArrayView bytes);
     [[noreturn]] void fail(const QString &what) const;
 
     const int m_recordSize;

@@ -36,10 +36,10 @@ std::optional<StoredRecord<Record>> FindListedRecord(
         RecordFile<Record> file;
         file.open(path, RecordFile<Record>::Access::Read);
         if (listedPosition >= 1 && listedPosition <= file.count()) {
-            Record record = file.readAt(listedPosition);
-            if (SameListLine(lineOf(record), chosenLine)) {
+            StoredRecord<Record> record = file.readStored(listedPosition);
+            if (SameListLine(lineOf(record.card), chosenLine)) {
                 file.close();
-                return StoredRecord<Record> { std::move(record), listedPosition };
+                return record;
             }
         }
         file.close();
@@ -60,7 +60,7 @@ std::optional<StoredRecord<Record>> FindListedRecord(
         if (!wanted->startsWith(StoredText::trimmed(name.view())))
             return true;
         if (SameListLine(lineOf(record), chosenLine))
-            found = StoredRecord<Record> { record.toRecord(), position };
+            found = StoredRecord<Record> { record.toRecord(), position, record.stored() };
         return true;
     });
     return found;

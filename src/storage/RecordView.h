@@ -4,6 +4,7 @@
 
 #include "storage/StoredText.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -27,6 +28,8 @@ public:
     bool isEmpty(Field field) const { return Record::layout().isBlank(m_data, int(field)); }
 
     Record toRecord() const { return Record::layout().decode(m_data); }
+    // The record's bytes as stored.
+    QByteArray stored() const { return QByteArray(m_data, Record::RecordSize); }
 
 private:
     const char *m_data;

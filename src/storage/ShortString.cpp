@@ -19,11 +19,16 @@ namespace ShortString {
 
 void store(char *field, int capacity, const QString &text)
 {
+    storeBytes(field, capacity, EncodeWindows1252(TrimText(text)));
+}
+
+void storeBytes(char *field, int capacity, QByteArrayView bytes)
+{
     Q_ASSERT(capacity >= 0 && capacity <= 255);
-    const QByteArray bytes = EncodeWindows1252(TrimText(text));
     const int length = int(std::min<qsizetype>(bytes.size(), capacity));
     field[0] = char(length);
-    std::memcpy(field + 1, bytes.constData(), size_t(length));
+    if (length > 0) // an empty view may have no data at all, which memcpy must not be given
+        std::memmove(field + 1, bytes.data(), size_t(length));
     std::memset(field + 1 + length, 0, size_t(capacity - length));
 }
 

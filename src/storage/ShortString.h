@@ -9,6 +9,8 @@ namespace ShortString {
 
 // Stores the text trimmed, encoded and cut to the first `capacity` bytes; unused bytes become zeros.
 void store(char *field, int capacity, const QString &text);
+// Stores stored bytes as they are, cut to the first `capacity`; unused bytes become zeros.
+void storeBytes(char *field, int capacity, QByteArrayView bytes);
 
 // The stored text, decoded and trimmed. A length byte above the capacity (a damaged or foreign
 // file) reads as the capacity, so a read never leaves its field.

@@ -20,6 +20,7 @@ std::optional<ExitCode> ParseExitCode(const QString &text)
 QuickExit RecordQuickExit(
     const QString &path, const QString &number, const QDate &today, const QTime &now, const QString &operatorName)
 {
+    using F = VisitField;
     QuickExit exit;
     // A year not begun yet has no file, and no card to close: reading never makes one.
     if (!QFileInfo::exists(path))
@@ -34,19 +35,29 @@ QuickExit RecordQuickExit(
         return exit;
     }
     exit.position = int(position);
-    exit.card = file.readAt(exit.position);
+    exit.stored = file.readStored(exit.position).stored;
     file.close();
-    if (!TrimText(exit.card.DataUsc).isEmpty()) {
-        exit.outcome = QuickExit::Outcome::AlreadyClosed;
-        return exit;
+    exit.outcome = QuickExit::Outcome::AlreadyClosed;
+    // A card closed already is answered without writing, so a desk that may only read still learns it.
+    if (VisitRecordView(exit.stored.constData()).isEmpty(F::DataUsc)) {
+        file.open(path);
+        const VisitFile::Patch patch
+            = file.patchFields(exit.position, { F::DataUsc, F::OraUsc, F::OperatoreUsc }, [&](char *record) {
+                  // Looked at again under the lock: another desk may have closed it since.
+                  if (!VisitRecordView(record).isEmpty(F::DataUsc))
+                      return false;
+                  const auto &layout = TSchedaVisita::layout();
+                  layout.store(record, int(F::DataUsc), DateText(today));
+                  layout.store(record, int(F::OraUsc), TimeText(now));
+                  if (!operatorName.isEmpty())
+                      layout.store(record, int(F::OperatoreUsc), operatorName);
+                  return true;
+              });
+        file.close();
+        exit.stored = patch.record;
+        if (patch.written)
+            exit.outcome = QuickExit::Outcome::Recorded;
     }
-    exit.card.DataUsc = DateText(today);
-    exit.card.OraUsc = TimeText(now);
-    if (!operatorName.isEmpty())
-        exit.card.OperatoreUsc = operatorName;
-    file.open(path);
-    file.writeAt(exit.position, exit.card);
-    file.close();
-    exit.outcome = QuickExit::Outcome::Recorded;
+    exit.card = TSchedaVisita::fromBytes(exit.stored);
     return exit;
 }

@@ -4,6 +4,7 @@
 
 #include "storage/TSchedaVisita.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -27,11 +28,14 @@ struct QuickExit
     Outcome outcome = Outcome::NoSuchCard;
     int position = 0;
     TSchedaVisita card; // as stored now: with the new exit when Recorded
+    QByteArray stored; // the card's record as stored now
 };
 
 // Records the exit of the card at `number` of the visit file: DataUsc `today`, OraUsc `now`
-// (hh:mm), OperatoreUsc `operatorName` when there is one, the card's own otherwise; every other byte
-// of the record unchanged. A card whose exit is there already is left as it is. StorageError when
-// the file cannot be read or written.
+// (hh:mm), OperatoreUsc `operatorName` when there is one, the card's own otherwise. The card is read
+// again under the lock appends take and only those three fields are written, so whatever another
+// desk saved in the rest of the card meanwhile stays. A card whose exit is there already, also one
+// closed at another desk a moment before, is left as it is. StorageError when the file cannot be
+// read or written.
 QuickExit RecordQuickExit(
     const QString &path, const QString &number, const QDate &today, const QTime &now, const QString &operatorName);

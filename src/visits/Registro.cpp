@@ -266,7 +266,7 @@ void TfrmRegistro::buildSections()
     connect(m_txtUscitaRapida, &QLineEdit::returnPressed, this, &TfrmRegistro::txtUscitaRapidaEnter);
 }
 
-void TfrmRegistro::loadCard(const TSchedaVisita &card, int position)
+void TfrmRegistro::showCard(const TSchedaVisita &card, int position)
 {
     for (int i = 0; i < TSchedaVisita::FieldCount; ++i)
         ShowBoxText(m_boxes[std::size_t(i)], TrimText(card.field(i)));
@@ -411,7 +411,7 @@ void TfrmRegistro::txtUscitaRapidaEnter()
             Messages::notice(u"Attenzione: la scheda n. %1 non esiste in archivio."_s.arg(code->number), this);
             return;
         case QuickExit::Outcome::AlreadyClosed:
-            showScannedCard(exit.card, exit.position);
+            showScannedCard(exit);
             Messages::notice(u"La visita di %1 risulta già chiusa il %2 alle ore %3."_s.arg(
                                  name, TrimText(exit.card.DataUsc), TrimText(exit.card.OraUsc)),
                 this);
@@ -419,7 +419,7 @@ void TfrmRegistro::txtUscitaRapidaEnter()
         case QuickExit::Outcome::Recorded:
             RecordActivity(u"salvataggio_visita"_s,
                 QFileInfo(m_yearFile).fileName() + u' ' + QString::number(exit.position) + u" uscita rapida"_s, this);
-            showScannedCard(exit.card, exit.position);
+            showScannedCard(exit);
             Messages::information(u"Uscita registrata: %1 alle ore %2."_s.arg(name, TrimText(exit.card.OraUsc)), this);
             return;
         }
@@ -427,11 +427,11 @@ void TfrmRegistro::txtUscitaRapidaEnter()
     m_txtUscitaRapida->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmRegistro::showScannedCard(const TSchedaVisita &card, int position)
+void TfrmRegistro::showScannedCard(const QuickExit &exit)
 {
     // The exit is in the file already; a card being typed is kept unless the operator lets it go.
     if (mayLeaveCard())
-        loadCard(card, position);
+        loadCard({ exit.card, exit.position, exit.stored });
 }
 
 void TfrmRegistro::btnExcelClick()

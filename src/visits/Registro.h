@@ -14,6 +14,7 @@ class ClickableImage;
 class QLabel;
 class QLineEdit;
 class PresenceList;
+struct QuickExit;
 
 class TfrmRegistro : public RecordEditor<TSchedaVisita>
 {
@@ -22,7 +23,6 @@ class TfrmRegistro : public RecordEditor<TSchedaVisita>
 public:
     explicit TfrmRegistro(QWidget *parent = nullptr);
 
-    void loadCard(const TSchedaVisita &card, int position) override;
     TSchedaVisita currentCard() const override;
     // Makes the year's visit file the one the editor works on, and names the year in the caption.
     void openYear(const QString &year);
@@ -32,6 +32,7 @@ public:
 
 protected:
     void onShow() override;
+    void showCard(const TSchedaVisita &card, int position) override;
     QString recordFilePath() const override { return m_yearFile; }
     TSchedaVisita asStored(const TSchedaVisita &card) const override { return VisitCardAsStored(card); }
     void saveCard() override { btnSalvaClick(); }
@@ -71,7 +72,7 @@ private:
     // Opens a presence list on the open year file and loads the card chosen in it, if any.
     void showPresenceList(PresenceList &list);
     // Puts the card of a scanned receipt on screen, unless the card being typed is kept.
-    void showScannedCard(const TSchedaVisita &card, int position);
+    void showScannedCard(const QuickExit &exit);
 
     std::array<QLineEdit *, TSchedaVisita::FieldCount> m_boxes {};
     // Each box's label without its colon, as messages name the box.

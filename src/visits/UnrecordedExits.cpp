@@ -2,7 +2,6 @@
 
 #include "base/TextFunctions.h"
 #include "base/WorkProgress.h"
-#include "storage/FixedRecordFile.h"
 #include "storage/StorageError.h"
 #include "storage/StoredText.h"
 #include "storage/VisitLines.h"
@@ -10,7 +9,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -18,30 +16,14 @@ namespace {
 
 using F = VisitField;
 
-// A field of the record image set to `bytes` (cut to its capacity), its unused bytes zero, as the
-// program stores every field.
-void putField(QByteArray &record, F field, QByteArrayView bytes)
+// Writes the exit as not recorded into the record; nothing else of it changes. The exit date is the
+// entry date's own text, so the card reads as the operator typed it.
+void closeAsUnrecorded(char *record)
 {
     const auto &layout = TSchedaVisita::layout();
-    char *at = record.data() + layout.offset(int(field));
-    const int capacity = layout.capacity(int(field));
-    const int length = int(std::min<qsizetype>(bytes.size(), capacity));
-    at[0] = char(length);
-    if (length > 0) // an empty view may have no data at all, which memcpy must not be given
-        std::memcpy(at + 1, bytes.data(), size_t(length));
-    std::memset(at + 1 + length, 0, size_t(capacity - length));
-}
-
-// The record with its exit written as not recorded; nothing else of it changes. The exit date is
-// the entry date's own text, so the card reads as the operator typed it.
-QByteArray closedRecord(const QByteArray &record)
-{
-    QByteArray closed = record;
-    const VisitRecordView card(record.constData());
-    putField(closed, F::DataUsc, card.bytes(F::DataEnt));
-    putField(closed, F::OraUsc, {});
-    putField(closed, F::OperatoreUsc, QByteArrayView(UnrecordedExitOperator));
-    return closed;
+    layout.storeBytes(record, int(F::DataUsc), VisitRecordView(record).bytes(F::DataEnt));
+    layout.storeBytes(record, int(F::OraUsc), {});
+    layout.storeBytes(record, int(F::OperatoreUsc), QByteArrayView(UnrecordedExitOperator));
 }
 
 bool earlier(const UnrecordedExit &a, const UnrecordedExit &b)
@@ -104,18 +86,24 @@ int CloseUnrecordedExits(const QList<UnrecordedExit> &chosen, const QDate &today
         if (done.at(first))
             continue;
         const UnrecordedExit &head = chosen.at(first);
-        FixedRecordFile file(TSchedaVisita::RecordSize);
-        file.open(head.yearFile, FixedRecordFile::Access::ReadWrite);
+        VisitFile file;
+        file.open(head.yearFile);
         for (qsizetype i = first; i < chosen.size(); ++i) {
             const UnrecordedExit &visit = chosen.at(i);
             if (done.at(i) || visit.yearFile != head.yearFile)
                 continue;
             done[i] = true;
-            // Read again now: another desk may have written the exit since the list was read.
-            const QByteArray record = file.readAt(visit.position);
+            // Read again under the lock: another desk may have written the exit since the list was
+            // read, or may be saving the card now. Only the exit's fields are written.
+            const VisitFile::Patch patch
+                = file.patchFields(visit.position, { F::DataUsc, F::OraUsc, F::OperatoreUsc }, [&](char *record) {
+                      if (!IsOpenFromEarlierDay(VisitRecordView(record), visit.year, today))
+                          return false;
+                      closeAsUnrecorded(record);
+                      return true;
+                  });
             ExitClosing outcome = ExitClosing::AlreadyClosed;
-            if (IsOpenFromEarlierDay(VisitRecordView(record.constData()), visit.year, today)) {
-                file.writeAt(visit.position, closedRecord(record));
+            if (patch.written) {
                 ++written;
                 outcome = ExitClosing::Written;
             }

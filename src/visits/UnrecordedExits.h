@@ -48,8 +48,9 @@ enum class ExitClosing {
     AlreadyClosed,
 };
 
-// Closes the chosen visits in place: each card read again just before its write, and written only
-// while it is still open from an earlier day, every byte but those of the three exit fields kept.
+// Closes the chosen visits in place: each card read again under the lock appends take, and only
+// while it is still open from an earlier day are the bytes of its three exit fields written, no
+// other.
 // `settled`, when given, hears about each chosen visit (by its index in `chosen`) as soon as it is
 // done. Returns how many cards were written. Throws StorageError when a file cannot be read or
 // written, and WorkCancelled between two cards once a work it runs under is cancelled; the cards

@@ -59,14 +59,22 @@ template<typename Record> class RecordEditor : public CardEditor
 {
 public:
     // Puts a stored card and its 1-based position on screen in one step (moves and hand-overs); with
-    // position 0 the card is one not saved yet.
-    virtual void loadCard(const Record &card, int position) = 0;
+    // position 0 the card is one not saved yet. A save of it writes only while its place still
+    // holds the bytes it was read with.
+    void loadCard(const StoredRecord<Record> &stored)
+    {
+        showCard(stored.card, stored.position);
+        m_loaded = stored.stored;
+    }
     // The card the boxes describe, every field trimmed.
     virtual Record currentCard() const = 0;
 
 protected:
     using CardEditor::CardEditor;
     using File = RecordFile<Record>;
+
+    // Shows the card and its position in the boxes and the record bar.
+    virtual void showCard(const Record &card, int position) = 0;
 
     // Where a saved card goes whose place the file no longer has: the write fails as the file
     // does, or the card is added so the operator's work is kept.
@@ -96,7 +104,7 @@ protected:
             const RecordStep step = ArrowStep(arrow, position().value_or(0), file.count());
             if (step.action == RecordStep::Action::Load) {
                 if (mayLeaveCard())
-                    loadCard(file.readAt(step.position), step.position);
+                    loadCard(file.readStored(step.position));
             } else if (step.clearsPosition()) {
                 recordBar()->setPosition(std::nullopt);
             }
@@ -107,7 +115,8 @@ protected:
     }
 
     // Overwrites the stored card at its place, or adds a new one and shows its position; then says
-    // which was done.
+    // which was done. A place that no longer holds the card as it was loaded (another desk saved it
+    // meanwhile) is left as it is, and the card stays on screen to be redone on the card reloaded.
     void storeCard(const Record &card, PastTheEnd pastTheEnd)
     {
         const std::optional<int> shown = position();
@@ -115,9 +124,13 @@ protected:
         bool added = false;
         withFile(File::Access::ReadWrite, [&](File &file) {
             if (shown && (pastTheEnd == PastTheEnd::Fails || *shown <= file.count())) {
-                file.writeAt(*shown, card);
+                if (!file.writeAtIfUnchanged(*shown, m_loaded, card)) {
+                    file.close();
+                    Messages::warning(ArchiveTexts::changedElsewhere(*shown), this);
+                    return;
+                }
                 stored = *shown;
-                rememberCard();
+                cardWritten(card);
                 file.close();
                 Messages::information(ArchiveTexts::changesSaved(), this);
             } else {
@@ -126,7 +139,7 @@ protected:
                 stored = file.append(card);
                 added = true;
                 recordBar()->setPosition(*stored);
-                rememberCard();
+                cardWritten(card);
                 file.close();
                 Messages::information(ArchiveTexts::inserted(), this);
             }
@@ -142,10 +155,19 @@ protected:
     void takeChosen(const std::optional<StoredRecord<Record>> &chosen)
     {
         if (chosen && mayLeaveCard())
-            loadCard(chosen->card, chosen->position);
+            loadCard(*chosen);
     }
 
 private:
+    // The card just written is the one on file now: the next save expects its bytes.
+    void cardWritten(const Record &card)
+    {
+        rememberCard();
+        m_loaded = card.toBytes();
+    }
+
     // The card as it was last loaded, saved or started, in its stored form.
     Record m_lastCard;
+    // The record at the card's place as it was read or written last.
+    QByteArray m_loaded;
 };

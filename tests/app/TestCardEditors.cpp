@@ -10,9 +10,13 @@
 #include "storage/ClientFile.h"
 #include "storage/VisitFile.h"
 #include "visits/Registro.h"
+#include "widgets/ListBox.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -24,17 +28,21 @@ namespace {
 
 enum class Editor { Visits, Clients };
 
-// One editor as the table drives it: its cards as field lists, its file, its Nuovo button.
+// One editor as the table drives it: its cards as field lists, its file, its buttons.
 struct EditorUnderTest
 {
     CardEditor *screen;
     QString newButton;
+    QString saveButton;
+    QString findButton;
     QString file;
     int recordSize;
     std::function<void(int count)> write;
     std::function<QStringList(int n)> sample; // 0: the card the screen starts with
+    std::function<QByteArray(int n)> sampleBytes;
     std::function<void(int n, int position)> load;
     std::function<QStringList()> current;
+    std::function<QStringList(const QByteArray &record)> decode;
 };
 
 template<typename Record> QStringList fieldsOf(const Record &card)
@@ -58,33 +66,38 @@ TSchedaAnagrafica clientCard(int n)
     if (n == 0)
         return ClientRecord({ { ClientField::Cognome, u"Sullo schermo"_s }, { ClientField::File02, u"resta.pdf"_s } });
     return ClientRecord({ { ClientField::Cognome, u"Cognome %1"_s.arg(n) }, { ClientField::Nome, u"Nome %1"_s.arg(n) },
-        { ClientField::Email, u"n%1@example.it"_s.arg(n) } });
+        { ClientField::Email, u"n%1@example.it"_s.arg(n) }, { ClientField::Decorrenza, u"01/03/2026"_s },
+        { ClientField::Scadenza, u"01/03/2027"_s }, { ClientField::Preavviso, u"0"_s } });
 }
 
 EditorUnderTest editorUnderTest(Editor editor, const QString &yearFile)
 {
     if (editor == Editor::Visits) {
         TfrmRegistro *reg = Windows().registro();
-        return { reg, u"btnNuovo"_s, yearFile, TSchedaVisita::RecordSize,
+        return { reg, u"btnNuovo"_s, u"btnSalva"_s, u"btnTrova"_s, yearFile, TSchedaVisita::RecordSize,
             [yearFile](int count) {
                 QList<TSchedaVisita> cards;
                 for (int n = 1; n <= count; ++n)
                     cards.append(visitCard(n));
                 WriteVisits(yearFile, cards);
             },
-            [](int n) { return fieldsOf(visitCard(n)); }, [reg](int n, int p) { reg->loadCard(visitCard(n), p); },
-            [reg] { return fieldsOf(reg->currentCard()); } };
+            [](int n) { return fieldsOf(visitCard(n)); }, [](int n) { return visitCard(n).toBytes(); },
+            [reg](int n, int p) { reg->loadCard(StoredCard(visitCard(n), p)); },
+            [reg] { return fieldsOf(reg->currentCard()); },
+            [](const QByteArray &record) { return fieldsOf(TSchedaVisita::fromBytes(record)); } };
     }
     TfrmAnagrafica *ana = Windows().anagrafica();
-    return { ana, u"cmdNuovo"_s, ClientFilePath(), TSchedaAnagrafica::RecordSize,
+    return { ana, u"cmdNuovo"_s, u"cmdSalva"_s, u"cmdTrova"_s, ClientFilePath(), TSchedaAnagrafica::RecordSize,
         [](int count) {
             QList<TSchedaAnagrafica> cards;
             for (int n = 1; n <= count; ++n)
                 cards.append(clientCard(n));
             AppendClients(cards);
         },
-        [](int n) { return fieldsOf(clientCard(n)); }, [ana](int n, int p) { ana->loadCard(clientCard(n), p); },
-        [ana] { return fieldsOf(ana->currentCard()); } };
+        [](int n) { return fieldsOf(clientCard(n)); }, [](int n) { return clientCard(n).toBytes(); },
+        [ana](int n, int p) { ana->loadCard(StoredCard(clientCard(n), p)); },
+        [ana] { return fieldsOf(ana->currentCard()); },
+        [](const QByteArray &record) { return fieldsOf(TSchedaAnagrafica::fromBytes(record)); } };
 }
 
 } // namespace
@@ -101,6 +114,33 @@ private:
     std::optional<AppFixture> m_app;
 
     QString yearFile() const { return m_app->file(u"2026.vis"_s); }
+
+    // The record at `position` of the editor's file.
+    static QByteArray storedRecord(const EditorUnderTest &e, int position)
+    {
+        return FileBytes(e.file).mid(qsizetype(position - 1) * e.recordSize, e.recordSize);
+    }
+    static void putRecord(const EditorUnderTest &e, int position, const QByteArray &record)
+    {
+        WriteFileBytes(e.file, FileBytes(e.file).replace(qsizetype(position - 1) * e.recordSize, e.recordSize, record));
+    }
+
+    // Puts card 2 of the file on screen as the operator does: the last arrow, or the search.
+    static void openCardTwo(const EditorUnderTest &e, const QString &way)
+    {
+        if (way == u"search"_s) {
+            WhenModalShown([](QDialog *dlg) {
+                QTest::keyClicks(dlg->findChild<QLineEdit *>(u"txtCognome"_s), u"Cognome 2"_s);
+                dlg->findChild<QPushButton *>(u"btnCerca"_s)->click();
+                auto *list = dlg->findChild<ListBox *>(u"lstRecords"_s);
+                list->selectRow(0);
+                Q_EMIT list->lineDoubleClicked();
+            });
+            ClickControl(e.screen, e.findButton);
+        } else {
+            ClickControl(e.screen, u"cmdUltimo"_s);
+        }
+    }
 
     static void addRow(const char *name, int cards, int shown, const QString &arrow, const QString &expected, int card,
         bool emptyMessage)
@@ -188,6 +228,85 @@ private Q_SLOTS:
         }
         // Browsing never writes; a missing file is created empty.
         QCOMPARE(QFileInfo(e.file).size(), qint64(e.recordSize) * cards);
+    }
+
+    // A save writes over the card only while the file still holds it as it was loaded: a card saved
+    // at another desk meanwhile is kept, and the operator is told to reload and redo. A card whose
+    // unused bytes another program left non-zero, and a card saved twice here, save as always.
+    void saveOverACardChangedElsewhere_data()
+    {
+        QTest::addColumn<Editor>("editor");
+        QTest::addColumn<QString>("way"); // how card 2 comes on screen
+        QTest::addColumn<bool>("foreignBytes"); // unused bytes not zero on file before it is loaded
+        QTest::addColumn<bool>("changedElsewhere"); // card 2 rewritten on file after it was loaded
+        for (Editor editor : { Editor::Visits, Editor::Clients }) {
+            const char *name = editor == Editor::Visits ? "visits" : "clients";
+            for (const QString &way : { u"arrow"_s, u"search"_s }) {
+                const QByteArray tag = way.toUtf8();
+                QTest::addRow("%s, %s: changed at another desk", name, tag.constData())
+                    << editor << way << false << true;
+                QTest::addRow("%s, %s: another program's bytes", name, tag.constData())
+                    << editor << way << true << false;
+                QTest::addRow("%s, %s: another program's bytes, then changed at another desk", name, tag.constData())
+                    << editor << way << true << true;
+            }
+            QTest::addRow("%s, arrow: saved twice here", name) << editor << u"arrow"_s << false << false;
+        }
+    }
+
+    void saveOverACardChangedElsewhere()
+    {
+        QFETCH(Editor, editor);
+        QFETCH(QString, way);
+        QFETCH(bool, foreignBytes);
+        QFETCH(bool, changedElsewhere);
+        const EditorUnderTest e = editorUnderTest(editor, yearFile());
+        e.screen->showScreen();
+        e.write(2);
+        if (foreignBytes) {
+            QByteArray foreign = e.sampleBytes(2);
+            QCOMPARE(foreign.back(), '\0'); // the last field is empty: its bytes are unused
+            foreign.back() = 'x';
+            putRecord(e, 2, foreign);
+        }
+        openCardTwo(e, way);
+        QCOMPARE(e.screen->position(), std::optional<int>(2));
+        QCOMPARE(e.current(), e.sample(2));
+        if (changedElsewhere)
+            putRecord(e, 2, e.sampleBytes(1));
+        const QByteArray onFile = FileBytes(e.file);
+        auto *nome = e.screen->findChild<QLineEdit *>(u"txtNome"_s);
+        nome->setText(u"Scritto qui"_s);
+
+        ClickControl(e.screen, e.saveButton);
+        QCOMPARE(m_app->messages.count(), 1);
+        if (changedElsewhere) {
+            QCOMPARE(m_app->messages.lastKind(), MessageKind::Warning);
+            QCOMPARE(m_app->messages.lastText(),
+                u"Attenzione: la scheda n. 2 è stata modificata da un'altra postazione dopo essere stata aperta. "
+                u"Le modifiche non sono state salvate: ricaricare la scheda e ripeterle."_s);
+            QCOMPARE(FileBytes(e.file), onFile);
+            QCOMPARE(nome->text(), u"Scritto qui"_s);
+            QCOMPARE(e.screen->position(), std::optional<int>(2));
+            // Reloaded (the typed card let go) and redone, it saves.
+            m_app->messages.answers = { true };
+            ClickControl(e.screen, u"cmdUltimo"_s);
+            QCOMPARE(m_app->messages.lastText(), ArchiveTexts::unsavedChanges());
+            QCOMPARE(e.current(), e.sample(1));
+            nome->setText(u"Scritto qui"_s);
+            ClickControl(e.screen, e.saveButton);
+        }
+        QCOMPARE(m_app->messages.lastKind(), MessageKind::Information);
+        QCOMPARE(m_app->messages.lastText(), ArchiveTexts::changesSaved());
+        QCOMPARE(e.decode(storedRecord(e, 2)), e.current());
+        QCOMPARE(FileBytes(e.file).left(e.recordSize), onFile.left(e.recordSize));
+
+        // What this desk saved is what the next save expects.
+        nome->setText(u"Scritto di nuovo"_s);
+        ClickControl(e.screen, e.saveButton);
+        QCOMPARE(m_app->messages.lastText(), ArchiveTexts::changesSaved());
+        QCOMPARE(e.decode(storedRecord(e, 2)), e.current());
+        QCOMPARE(QFileInfo(e.file).size(), qint64(e.recordSize) * 2);
     }
 };
 

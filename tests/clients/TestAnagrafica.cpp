@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ClientCards.h"
 #include "FileSizeLimit.h"
 #include "MessageRecorder.h"
 #include "PdfLayout.h"
@@ -189,13 +190,7 @@ private:
         else
             edit(name)->setText(text);
     }
-    static void setCard(const TSchedaAnagrafica &card)
-    {
-        for (int i = 0; i < 45; ++i)
-            setBox(u"txt"_s + fieldName(i), card.field(i));
-        for (int i = 45; i < 51; ++i)
-            label(u"lbl"_s + fieldName(i))->setText(card.field(i));
-    }
+    static void setCard(const TSchedaAnagrafica &card) { TypeClientCard(ana(), card); }
 
     QString registry() const { return m_app->file(u"Visitatori.pro"_s); }
 
@@ -388,7 +383,7 @@ private Q_SLOTS:
         // A code chosen in the list, on a card as loaded: nothing to ask before it goes.
         combo(u"txtProvRes"_s)->setCurrentIndex(3);
         card.ProvRes = combo(u"txtProvRes"_s)->currentText();
-        ana()->loadCard(card, 4);
+        ana()->loadCard(StoredCard(card, 4));
         QCOMPARE(combo(u"txtProvRes"_s)->currentIndex(), 3);
         Clock::setFixed(QDateTime(QDate(2027, 1, 5), QTime(0, 7, 59)));
         if (how == u"cmdNuovo"_s) {
@@ -624,7 +619,7 @@ private Q_SLOTS:
         QCOMPARE(bytes.mid(28301), card.toBytes());
 
         // A loaded card is overwritten in place: bytes 8086 to 12128 for the third.
-        ana()->loadCard(sampleCard(3), 3);
+        ana()->loadCard(StoredCard(sampleCard(3), 3));
         setBox(u"txtNote"_s, u"cambiata"_s);
         click(u"cmdSalva"_s);
         QCOMPARE(m_app->messages.lastText(), Saved);
@@ -641,7 +636,7 @@ private Q_SLOTS:
     void saveAfterTheFileShrankAppends()
     {
         writeCards(5);
-        ana()->loadCard(sampleCard(5), 5);
+        ana()->loadCard(StoredCard(sampleCard(5), 5));
         writeCards(2);
         click(u"cmdSalva"_s);
         QCOMPARE(m_app->messages.count(), 1);
@@ -676,7 +671,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         QFETCH(bool, attachment);
         const QList<TSchedaAnagrafica> cards = questionCards();
-        ana()->loadCard(cards.at(1), 2);
+        ana()->loadCard(StoredCard(cards.at(1), 2));
         if (attachment) {
             WhenModalShown([](QDialog *dialog) {
                 dialog->findChild<QLineEdit *>(u"txtDesc02"_s)->setText(u"Nuova descrizione"_s);
@@ -725,7 +720,7 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(int, messages);
         const QList<TSchedaAnagrafica> cards = questionCards();
-        ana()->loadCard(cards.at(1), 2);
+        ana()->loadCard(StoredCard(cards.at(1), 2));
         if (state == u"new"_s || state == u"new saved"_s)
             click(u"cmdNuovo"_s);
         if (state != u"loaded"_s && state != u"new"_s)
@@ -761,7 +756,7 @@ private Q_SLOTS:
         TSchedaAnagrafica card = sampleCard(6);
         card.Note = u"  nota \t"_s;
         card.Desc03 = u" descrizione "_s;
-        ana()->loadCard(card, 6);
+        ana()->loadCard(StoredCard(card, 6));
         QCOMPARE(position(), u"6"_s);
         QCOMPARE(boxText(u"txtNote"_s), u"nota"_s);
         QCOMPARE(label(u"lblDesc03"_s)->text(), u"descrizione"_s);
@@ -771,7 +766,7 @@ private Q_SLOTS:
             const QString value = i < 45 ? boxText(u"txt"_s + fieldName(i)) : label(u"lbl"_s + fieldName(i))->text();
             QCOMPARE(value, card.field(i));
         }
-        ana()->loadCard(TSchedaAnagrafica(), 2);
+        ana()->loadCard(StoredCard(TSchedaAnagrafica(), 2));
         QCOMPARE(ana()->currentCard(), TSchedaAnagrafica());
         QCOMPARE(position(), u"2"_s);
     }
@@ -819,7 +814,7 @@ private Q_SLOTS:
         if (shown.isEmpty())
             setCard(card);
         else
-            ana()->loadCard(card, shown.toInt());
+            ana()->loadCard(StoredCard(card, shown.toInt()));
         click(button);
         QCOMPARE(m_app->messages.count(), 1);
         QCOMPARE(m_app->messages.lastKind(), MessageKind::Error);
@@ -920,7 +915,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, field);
         if (box == u"lblPosizione"_s)
-            ana()->loadCard(ana()->currentCard(), value.toInt());
+            ana()->loadCard(StoredCard(ana()->currentCard(), value.toInt()));
         else if (!box.isEmpty())
             setBox(box, value);
         const TSchedaAnagrafica before = ana()->currentCard();

@@ -86,7 +86,7 @@ private:
             file.close();
             Windows().registro()->setYearFile(archive(true));
             Windows().registro()->showScreen();
-            Windows().registro()->loadCard(card, 1);
+            Windows().registro()->loadCard(StoredCard(card, 1));
         } else {
             using F = ClientField;
             const TSchedaAnagrafica card = ClientRecord({ { F::Cognome, u"Rossi"_s }, { F::Nome, u"Anna"_s },
@@ -94,7 +94,7 @@ private:
                 { F::Totale, u"0,00"_s }, { F::Rata, u"0,00"_s } });
             AppendClients({ card });
             Windows().anagrafica()->showScreen();
-            Windows().anagrafica()->loadCard(card, 1);
+            Windows().anagrafica()->loadCard(StoredCard(card, 1));
         }
         QVERIFY(QTest::qWaitForWindowExposed(editor(visits)));
     }

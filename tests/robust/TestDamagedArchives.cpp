@@ -7,6 +7,7 @@
 #include "AppFixture.h"
 #include "DamagedFiles.h"
 #include "MessageRecorder.h"
+#include "TestHelpers.h"
 
 #include "app/AppWindows.h"
 #include "base/ProgramFolder.h"
@@ -65,13 +66,13 @@ Screen *openEditor(bool clients, int positionOnScreen)
         TfrmAnagrafica *editor = Windows().anagrafica();
         editor->showScreen();
         if (positionOnScreen > 0)
-            editor->loadCard(TSchedaAnagrafica(), positionOnScreen);
+            editor->loadCard(StoredCard(TSchedaAnagrafica(), positionOnScreen));
         return editor;
     }
     reg()->openYear(u"2026"_s);
     reg()->showScreen();
     if (positionOnScreen > 0)
-        reg()->loadCard(TSchedaVisita(), positionOnScreen);
+        reg()->loadCard(StoredCard(TSchedaVisita(), positionOnScreen));
     return reg();
 }
 

@@ -2,6 +2,7 @@
 // gets the one failure message and never a success message, and nothing on file is lost.
 
 #include "AppFixture.h"
+#include "ClientCards.h"
 #include "MessageRecorder.h"
 #include "TestHelpers.h"
 #include "VisitCards.h"
@@ -146,7 +147,7 @@ private Q_SLOTS:
         const auto prepare = [&] {
             WriteFileBytes(yearFile(), before);
             if (storedCard)
-                reg()->loadCard(::storedCard(2), 2);
+                reg()->loadCard(StoredCard(::storedCard(2), 2));
             else
                 in<QPushButton>(reg(), u"btnNuovo"_s)->click(); // may ask about the card a failed save left
             const QStringList boxes = VisitBoxNames();
@@ -284,7 +285,12 @@ private Q_SLOTS:
         const auto prepare = [&] {
             WriteFileBytes(ClientFilePath(), before);
             m_app->messages.messages.clear();
-            editor->loadCard(edited, storedCard ? 2 : 0);
+            // The stored card as read, then typed over; a new card is typed on an empty one.
+            editor->loadCard(
+                StoredCard(storedCard ? TSchedaAnagrafica::fromBytes(before.mid(TSchedaAnagrafica::RecordSize))
+                                      : TSchedaAnagrafica(),
+                    storedCard ? 2 : 0));
+            TypeClientCard(editor, edited);
         };
         const auto attempt = [&] { ClickControl(editor, u"cmdSalva"_s); };
         // The file as a save that works leaves it.

@@ -412,6 +412,83 @@ private Q_SLOTS:
         QCOMPARE(surnames, QStringList({ u"Cliente1@1"_s, u"Cliente2@2"_s, u"Cliente3@3"_s }));
     }
 
+    // A compared save writes only while the record on file is, byte for byte, the one the desk
+    // loaded; a position the file does not have throws.
+    void writeAtIfUnchangedComparesTheBytesOnFile_data()
+    {
+        QTest::addColumn<QByteArray>("onFile"); // card 2 as the file holds it when the save comes
+        QTest::addColumn<bool>("written");
+        const QByteArray loaded = visitCard(2).toBytes();
+        QByteArray unusedByte = loaded;
+        unusedByte[791] = 'x'; // after the empty exit operator: the decoded card is the same
+        QTest::newRow("as loaded") << loaded << true;
+        QTest::newRow("saved at another desk") << visitCard(5).toBytes() << false;
+        QTest::newRow("an unused byte differs") << unusedByte << false;
+    }
+
+    void writeAtIfUnchangedComparesTheBytesOnFile()
+    {
+        QFETCH(QByteArray, onFile);
+        QFETCH(bool, written);
+        makeVisitFile(3);
+        const QByteArray before = fileBytes(visitPath()).replace(792, 792, onFile);
+        WriteFileBytes(visitPath(), before);
+
+        VisitFile visits;
+        visits.open(visitPath());
+        QCOMPARE(visits.writeAtIfUnchanged(2, visitCard(2).toBytes(), visitCard(9)), written);
+        QVERIFY_THROWS_EXCEPTION(StorageError, visits.writeAtIfUnchanged(4, visitCard(2).toBytes(), visitCard(9)));
+        QVERIFY_THROWS_EXCEPTION(StorageError, visits.writeAtIfUnchanged(0, visitCard(2).toBytes(), visitCard(9)));
+        visits.close();
+        QCOMPARE(
+            fileBytes(visitPath()), written ? QByteArray(before).replace(792, 792, visitCard(9).toBytes()) : before);
+        QVERIFY(!QFileInfo::exists(visitPath() + u".lock"_s));
+    }
+
+    // A patch writes the bytes of its fields and no other, on the record as the file holds it then;
+    // a patch its check refuses writes nothing.
+    void patchWritesOnlyItsFields()
+    {
+        using F = VisitField;
+        makeVisitFile(3);
+        QByteArray record = visitCard(3).toBytes(); // no exit yet
+        record[100] = 'j'; // after the surname's text, as another program may leave it
+        WriteFileBytes(visitPath(), fileBytes(visitPath()).replace(2 * 792, 792, record));
+        const QByteArray before = fileBytes(visitPath());
+        const auto &layout = TSchedaVisita::layout();
+
+        VisitFile visits;
+        visits.open(visitPath());
+        QByteArray handed;
+        const VisitFile::Patch patch = visits.patchFields(3, { F::DataUsc, F::OraUsc }, [&](char *image) {
+            handed = QByteArray(image, 792);
+            layout.store(image, int(F::DataUsc), u"04/03/2026"_s);
+            layout.store(image, int(F::OraUsc), u"18:30"_s);
+            layout.store(image, int(F::Cognome), u"Altro"_s); // not one of the patch's fields
+            return true;
+        });
+        QVERIFY(patch.written);
+        QCOMPARE(handed, record);
+        const QByteArray after = fileBytes(visitPath());
+        QCOMPARE(changedRange(before, after), std::make_pair(qsizetype(2 * 792 + 724), qsizetype(2 * 792 + 740)));
+        QCOMPARE(patch.record, after.mid(2 * 792, 792));
+        const TSchedaVisita closed = visits.readAt(3);
+        QCOMPARE(closed.DataUsc, u"04/03/2026"_s);
+        QCOMPARE(closed.OraUsc, u"18:30"_s);
+        QCOMPARE(closed.Cognome, u"Cognome3"_s);
+
+        const VisitFile::Patch refused = visits.patchFields(3, { F::DataUsc }, [&](char *image) {
+            layout.store(image, int(F::DataUsc), QString());
+            return false;
+        });
+        QVERIFY(!refused.written);
+        QCOMPARE(refused.record, patch.record);
+        QVERIFY_THROWS_EXCEPTION(StorageError, visits.patchFields(4, { F::DataUsc }, [](char *) { return true; }));
+        visits.close();
+        QCOMPARE(fileBytes(visitPath()), after);
+        QVERIFY(!QFileInfo::exists(visitPath() + u".lock"_s));
+    }
+
     // A save that cannot reach the disk must fail loudly, not report a position.
     void failedWriteIsReported()
     {

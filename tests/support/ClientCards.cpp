@@ -1,6 +1,12 @@
 #include "ClientCards.h"
 
+#include "clients/ClientCardRules.h"
 #include "storage/ClientFile.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -10,6 +16,22 @@ TSchedaAnagrafica ClientRecord(std::initializer_list<std::pair<ClientField, QStr
     for (const auto &[field, value] : fields)
         card.field(field) = value;
     return card;
+}
+
+void TypeClientCard(QWidget *editor, const TSchedaAnagrafica &card)
+{
+    for (int i = 0; i < TSchedaAnagrafica::FieldCount; ++i) {
+        auto *control = editor->findChild<QWidget *>(ClientBoxName(ClientField(i)));
+        QVERIFY2(control, qPrintable(ClientBoxName(ClientField(i))));
+        if (auto *combo = qobject_cast<QComboBox *>(control))
+            combo->setEditText(card.field(i));
+        else if (auto *line = qobject_cast<QLineEdit *>(control))
+            line->setText(card.field(i));
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            label->setText(card.field(i));
+        else
+            QFAIL(qPrintable(ClientBoxName(ClientField(i))));
+    }
 }
 
 void AppendClients(const QList<TSchedaAnagrafica> &cards)

@@ -10,8 +10,14 @@
 #include <optional>
 #include <utility>
 
+class QWidget;
+
 // A client card holding the given fields; every other field stays empty.
 TSchedaAnagrafica ClientRecord(std::initializer_list<std::pair<ClientField, QString>> fields);
+
+// Types the card into the client card editor `editor`: its boxes, province boxes and hidden
+// attachment labels, as the operator leaves them; the card's position stays as it was.
+void TypeClientCard(QWidget *editor, const TSchedaAnagrafica &card);
 
 // Appends the cards, in order, to the registry of the program folder (created when missing).
 void AppendClients(const QList<TSchedaAnagrafica> &cards);

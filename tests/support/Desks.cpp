@@ -1,7 +1,9 @@
 #include "Desks.h"
 
+#include "base/TextFunctions.h"
 #include "storage/StorageError.h"
 #include "storage/VisitFile.h"
+#include "visits/QuickExit.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -21,12 +23,37 @@ namespace {
 
 const QString AppendSwitch = u"--desk-append"_s;
 const QString ExitSwitch = u"--desk-exits"_s;
+const QString ScanSwitch = u"--desk-scan"_s;
+// The day and the minute every desk's exits are written with.
+const QDate ExitDay(2026, 3, 7);
+const QTime ExitTime(18, 0);
 
 bool waitForGo()
 {
     std::printf("ready\n");
     std::fflush(stdout);
     return std::getchar() != EOF;
+}
+
+// Waits until every child said it is ready, then gives them all the go at once; the problem, or
+// empty. A child that does not start has every child ended.
+QString giveTheGo(const std::vector<QProcess *> &children)
+{
+    for (QProcess *child : children) {
+        if (!child->waitForReadyRead(60000) || child->readLine() != "ready\n") {
+            for (QProcess *c : children)
+                c->kill(), c->waitForFinished();
+            return u"a copy did not start"_s;
+        }
+    }
+    // QProcess writes only while waiting on that process: each go is pushed through at once, or
+    // the copies would start one after another.
+    for (QProcess *child : children) {
+        child->write("go\n");
+        child->waitForBytesWritten(10000);
+        child->closeWriteChannel();
+    }
+    return QString();
 }
 
 } // namespace
@@ -47,8 +74,8 @@ TSchedaVisita card(const QString &desk, int n)
 TSchedaVisita withExit(const TSchedaVisita &card)
 {
     TSchedaVisita out = card;
-    out.DataUsc = u"07/03/2026"_s;
-    out.OraUsc = u"18:00"_s;
+    out.DataUsc = DateText(ExitDay);
+    out.OraUsc = TimeText(ExitTime);
     out.OperatoreUsc = u"Uscite"_s;
     return out;
 }
@@ -79,16 +106,31 @@ int writeExits(const QString &path, const QString &stopFile)
     try {
         while (!QFileInfo::exists(stopFile)) {
             VisitFile file;
-            file.open(path);
+            file.open(path, VisitFile::Access::Read);
             const int count = file.count();
+            file.close();
             if (count > 0) {
                 const int position = int(random.bounded(count)) + 1;
-                file.writeAt(position, withExit(file.readAt(position)));
-                file.close();
+                RecordQuickExit(path, QString::number(position), ExitDay, ExitTime, u"Uscite"_s);
                 std::printf("%d\n", position);
-            } else {
-                file.close();
             }
+        }
+    } catch (const StorageError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+int scanReceipts(const QString &path, const QString &desk, int count)
+{
+    if (!waitForGo())
+        return 2;
+    try {
+        for (int position = 1; position <= count; ++position) {
+            const QuickExit exit = RecordQuickExit(path, QString::number(position), ExitDay, ExitTime, desk);
+            std::printf("%d %s\n", position, exit.outcome == QuickExit::Outcome::Recorded ? "recorded" : "closed");
         }
     } catch (const StorageError &error) {
         std::fprintf(stderr, "%s\n", error.what());
@@ -136,7 +178,39 @@ std::optional<int> runChild(const QStringList &arguments)
         return appendCards(arguments.at(2), arguments.at(3), arguments.at(4).toInt());
     if (arguments.size() == 4 && arguments.at(1) == ExitSwitch)
         return writeExits(arguments.at(2), arguments.at(3));
+    if (arguments.size() == 5 && arguments.at(1) == ScanSwitch)
+        return scanReceipts(arguments.at(2), arguments.at(3), arguments.at(4).toInt());
     return std::nullopt;
+}
+
+ScanOutcome scanTogether(const QString &program, const QString &path, const QStringList &desks, int count)
+{
+    ScanOutcome outcome;
+    std::vector<std::unique_ptr<QProcess>> scanners;
+    std::vector<QProcess *> all;
+    for (const QString &desk : desks) {
+        auto &child = scanners.emplace_back(std::make_unique<QProcess>());
+        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child->start(program, { ScanSwitch, path, desk, QString::number(count) });
+        all.push_back(child.get());
+    }
+    outcome.problem = giveTheGo(all);
+    if (!outcome.problem.isEmpty())
+        return outcome;
+    for (QProcess *child : all) {
+        QSet<int> recorded;
+        QSet<int> closed;
+        if (!child->waitForFinished(600000) || child->exitStatus() != QProcess::NormalExit || child->exitCode() != 0)
+            outcome.problem = u"a desk failed to save"_s;
+        for (const QByteArray &line : child->readAll().split('\n')) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() == 2)
+                (words.at(1) == "recorded" ? recorded : closed).insert(words.at(0).toInt());
+        }
+        outcome.recorded.append(recorded);
+        outcome.closed.append(closed);
+    }
+    return outcome;
 }
 
 Outcome run(const QString &program, const QString &path, int desks, int count)
@@ -159,23 +233,12 @@ Outcome run(const QString &program, const QString &path, int desks, int count)
     for (auto &child : appenders)
         all.push_back(child.get());
     all.push_back(&exits);
-    for (QProcess *child : all) {
-        if (!child->waitForReadyRead(60000) || child->readLine() != "ready\n") {
-            outcome.problem = u"a copy did not start"_s;
-            for (QProcess *c : all)
-                c->kill(), c->waitForFinished();
-            return outcome;
-        }
-    }
+    outcome.problem = giveTheGo(all);
+    if (!outcome.problem.isEmpty())
+        return outcome;
+    // From the go: the copies had all started before it.
     QElapsedTimer timer;
     timer.start();
-    // QProcess writes only while waiting on that process: each go is pushed through at once, or
-    // the copies would start one after another.
-    for (QProcess *child : all) {
-        child->write("go\n");
-        child->waitForBytesWritten(10000);
-        child->closeWriteChannel();
-    }
     for (auto &child : appenders) {
         if (!child->waitForFinished(600000) || child->exitStatus() != QProcess::NormalExit || child->exitCode() != 0)
             outcome.problem = u"a desk failed to save"_s;

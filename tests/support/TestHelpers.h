@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "base/ProgramFolder.h"
+#include "storage/RecordFile.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -35,6 +36,13 @@ template<typename T = QLineEdit> T *Control(QWidget *window, const QString &name
     if (!child)
         qFatal("no control %s", qPrintable(name));
     return child;
+}
+
+// A card as a list or a move hands it to an editor: at `position`, with the bytes the program
+// stores for it.
+template<typename Record> StoredRecord<Record> StoredCard(const Record &card, int position)
+{
+    return { card, position, card.toBytes() };
 }
 
 // A file's bytes, or nothing when it cannot be read.

@@ -6,6 +6,7 @@
 namespace write_faults_detail {
 void arm(const char *folder, int failAt, long long diskBytes);
 void disarm();
+void setHook(const char *path, const std::function<void()> &action);
 int operations();
 const char *struck();
 bool available();
@@ -42,6 +43,11 @@ void WriteFaults::failAt(int n)
 void WriteFaults::fillDiskAfter(long long bytes)
 {
     detail::arm(m_folder.constData(), 0, bytes);
+}
+
+void WriteFaults::beforeNextWrite(const QString &path, const std::function<void()> &action)
+{
+    detail::setHook(canonical(path).constData(), action);
 }
 
 int WriteFaults::operations() const

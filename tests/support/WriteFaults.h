@@ -29,6 +29,11 @@ public:
     // the write that crosses the limit writes what still fits, the next fails with "no space".
     void fillDiskAfter(long long bytes);
 
+    // Runs `action` once, just before the next write to the file at `path` (in the folder), with
+    // nothing counted or struck while it runs: another desk's save landing between a reader's read
+    // and its write.
+    void beforeNextWrite(const QString &path, const std::function<void()> &action);
+
     // Operations counted since the last failAt or fillDiskAfter.
     int operations() const;
     // Whether a fault struck since then, and the name of the first operation it struck ("write").

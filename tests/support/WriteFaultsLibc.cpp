@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <limits.h>
 #include <mutex>
 #include <string>
@@ -27,6 +28,8 @@ struct State
     long long diskLeft = -1; // -1: no limit
     int operations = 0;
     const char *struck = nullptr;
+    std::string hookPath; // the file whose next write runs `hook` first
+    std::function<void()> hook;
 };
 
 std::atomic<bool> armed { false };
@@ -48,15 +51,37 @@ bool underFolder(const std::string &path)
     return path.compare(0, folder.size(), folder) == 0;
 }
 
-bool fdUnderFolder(int fd)
+std::string fdPath(int fd)
 {
     char link[64];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     char target[PATH_MAX];
     const ssize_t n = ::readlink(link, target, sizeof target - 1);
-    if (n <= 0)
-        return false;
-    return underFolder(std::string(target, size_t(n)));
+    return n > 0 ? std::string(target, size_t(n)) : std::string();
+}
+
+bool fdUnderFolder(int fd)
+{
+    const std::string path = fdPath(fd);
+    return !path.empty() && underFolder(path);
+}
+
+// Runs the hook first when `fd` is its file: taken once, and run with nothing armed, so its own
+// writes are neither counted nor struck.
+void runHook(int fd)
+{
+    State &s = state();
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.hook || fdPath(fd) != s.hookPath)
+            return;
+        hook = std::move(s.hook);
+        s.hook = nullptr;
+    }
+    armed = false;
+    hook();
+    armed = true;
 }
 
 bool pathUnderFolder(const char *path)
@@ -124,6 +149,7 @@ template<typename Next, typename Offset>
 ssize_t writeAtOffset(Next next, int fd, const void *buffer, size_t count, Offset offset)
 {
     if (armed && fdUnderFolder(fd)) {
+        runHook(fd);
         if (strikes("pwrite"))
             return fail(EIO);
         const long long fit = bytesThatFit(fd, offset, count);
@@ -158,6 +184,15 @@ void arm(const char *folder, int failAt, long long diskBytes)
 void disarm()
 {
     armed = false;
+    std::lock_guard lock(state().mutex);
+    state().hook = nullptr;
+}
+
+void setHook(const char *path, const std::function<void()> &action)
+{
+    std::lock_guard lock(state().mutex);
+    state().hookPath = path;
+    state().hook = action;
 }
 
 int operations()
@@ -185,6 +220,7 @@ ssize_t write(int fd, const void *buffer, size_t count)
 {
     static const auto next = real<ssize_t (*)(int, const void *, size_t)>("write");
     if (armed && fdUnderFolder(fd)) {
+        runHook(fd);
         if (strikes("write"))
             return fail(EIO);
         const long long fit = bytesThatFit(fd, -1, count);
@@ -212,6 +248,7 @@ ssize_t writev(int fd, const struct iovec *parts, int partCount)
 {
     static const auto next = real<ssize_t (*)(int, const struct iovec *, int)>("writev");
     if (armed && fdUnderFolder(fd)) {
+        runHook(fd);
         if (strikes("writev"))
             return fail(EIO);
         size_t count = 0;

@@ -290,7 +290,7 @@ private Q_SLOTS:
         QFETCH(QString, position);
 
         Windows().registro()->loadCard(
-            visit(u"Neri"_s, u"Paola"_s, u"02/03/2024"_s, u"14:00"_s, {}, {}, u"sul video"_s), 7);
+            StoredCard(visit(u"Neri"_s, u"Paola"_s, u"02/03/2024"_s, u"14:00"_s, {}, {}, u"sul video"_s), 7));
         throughTheEditor(PresenceKind::NonUsciti, [&](PresenceList *dlg) {
             ListBox *box = list(dlg);
             box->selectRow(2);
@@ -341,7 +341,7 @@ private Q_SLOTS:
         QFETCH(bool, breakFile);
 
         Windows().registro()->loadCard(
-            visit(u"Neri"_s, u"Paola"_s, u"02/03/2024"_s, u"14:00"_s, {}, {}, u"sul video"_s), 7);
+            StoredCard(visit(u"Neri"_s, u"Paola"_s, u"02/03/2024"_s, u"14:00"_s, {}, {}, u"sul video"_s), 7));
         const QStringList before = VisitEditorState();
         MessageRecorder recorder;
 

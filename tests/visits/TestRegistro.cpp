@@ -228,7 +228,7 @@ private Q_SLOTS:
         // Values the program puts in are shown from their first character.
         TSchedaVisita card = sampleCard(4);
         card.Note = u"Consegna documenti al reparto spedizioni, secondo piano, chiedere del responsabile"_s;
-        reg()->loadCard(card, 4);
+        reg()->loadCard(StoredCard(card, 4));
         QCOMPARE(position(), u"4"_s);
         for (const QString &name : BoxNames)
             QVERIFY2(edit(name)->cursorPosition() == 0, qPrintable(name));
@@ -560,7 +560,7 @@ private Q_SLOTS:
         QFETCH(bool, yes);
         QFETCH(QString, after);
         const QList<TSchedaVisita> cards = questionCards();
-        reg()->loadCard(cards.at(1), 2);
+        reg()->loadCard(StoredCard(cards.at(1), 2));
         edit(u"txtNote"_s)->end(false);
         QTest::keyClicks(edit(u"txtNote"_s), u" e altro"_s);
         const TSchedaVisita changed = reg()->currentCard();
@@ -606,16 +606,16 @@ private Q_SLOTS:
             TSchedaVisita card = cards.at(1);
             card.DataEnt = u"2/3/26"_s;
             card.OraEnt = u"9.30"_s;
-            reg()->loadCard(card, 2);
+            reg()->loadCard(StoredCard(card, 2));
         } else if (state == u"new"_s || state == u"today typed"_s) {
-            reg()->loadCard(cards.at(1), 2);
+            reg()->loadCard(StoredCard(cards.at(1), 2));
             click(u"btnNuovo"_s);
             if (state == u"today typed"_s) {
                 edit(u"txtDataEnt"_s)->setText(u" 7/3"_s);
                 edit(u"txtOraEnt"_s)->setText(u"9.05"_s);
             }
         } else {
-            reg()->loadCard(cards.at(2), 3);
+            reg()->loadCard(StoredCard(cards.at(2), 3));
             if (state == u"saved"_s || state == u"undone"_s)
                 QTest::keyClicks(edit(u"txtNote"_s), u"x"_s);
             if (state == u"saved"_s)
@@ -646,7 +646,7 @@ private Q_SLOTS:
         card.DataUsc.clear(); // the visitor is still inside: the card passes the save checks
         card.OraUsc.clear();
         writeCards(3);
-        reg()->loadCard(card, 3);
+        reg()->loadCard(StoredCard(card, 3));
         writeCards(0);
 
         click(arrow);
@@ -665,7 +665,7 @@ private Q_SLOTS:
     {
         TSchedaVisita card = sampleCard(5);
         card.Note = u"  note  "_s;
-        reg()->loadCard(card, 7);
+        reg()->loadCard(StoredCard(card, 7));
         QCOMPARE(position(), u"7"_s);
         for (int i = 0; i < TSchedaVisita::FieldCount; ++i) {
             if (i != int(VisitField::Note))
@@ -706,7 +706,7 @@ private Q_SLOTS:
         if (shown.isEmpty())
             setBoxes(card);
         else
-            reg()->loadCard(card, shown.toInt());
+            reg()->loadCard(StoredCard(card, shown.toInt()));
 
         click(button);
         QCOMPARE(m_app->messages.count(), 1);
@@ -837,6 +837,59 @@ private Q_SLOTS:
         QTest::keyClick(edit(u"txtUscitaRapida"_s), Qt::Key_Return);
         QCOMPARE(m_app->messages.lastKind(), MessageKind::Error);
         QCOMPARE(m_app->messages.lastText(), AccessFailure);
+    }
+
+    // A note typed on card 6, the same card closed from the exit box with the typed card kept, then
+    // Salva: the exit recorded stays, and the note waits until the card is reloaded and it is typed
+    // again.
+    void saveAfterTheExitOfTheCardOnScreen()
+    {
+        QList<TSchedaVisita> cards;
+        QByteArray before;
+        for (int n = 1; n <= 6; ++n) {
+            cards.append(sampleCard(n));
+            cards.last().DataUsc.clear();
+            cards.last().OraUsc.clear();
+            before += cards.last().toBytes();
+        }
+        WriteFileBytes(yearFile(), before);
+        click(u"cmdUltimo"_s);
+        QCOMPARE(position(), u"6"_s);
+        const QString note = u"Ha lasciato il badge in portineria"_s;
+        edit(u"txtNote"_s)->setText(note);
+
+        m_app->messages.answers = { false };
+        QTest::keyClicks(edit(u"txtUscitaRapida"_s), u"PV:2026:6"_s);
+        QTest::keyClick(edit(u"txtUscitaRapida"_s), Qt::Key_Return);
+        QCOMPARE(m_app->messages.count(), 2);
+        QCOMPARE(m_app->messages.messages.first().text, Unsaved);
+        QCOMPARE(m_app->messages.lastText(), u"Uscita registrata: Rossi6 c6f4 alle ore 09:05."_s);
+        TSchedaVisita closed = cards.last();
+        closed.DataUsc = u"07/03/2026"_s;
+        closed.OraUsc = u"09:05"_s;
+        const QByteArray exitRecorded = QByteArray(before).replace(5 * 792, 792, closed.toBytes());
+        QCOMPARE(fileBytes(), exitRecorded);
+        QCOMPARE(edit(u"txtNote"_s)->text(), note);
+
+        click(u"btnSalva"_s);
+        QCOMPARE(m_app->messages.count(), 3);
+        QCOMPARE(m_app->messages.lastKind(), MessageKind::Warning);
+        QCOMPARE(m_app->messages.lastText(),
+            u"Attenzione: la scheda n. 6 è stata modificata da un'altra postazione dopo essere stata aperta. "
+            u"Le modifiche non sono state salvate: ricaricare la scheda e ripeterle."_s);
+        QCOMPARE(fileBytes(), exitRecorded);
+        QCOMPARE(edit(u"txtNote"_s)->text(), note);
+        QCOMPARE(position(), u"6"_s);
+
+        m_app->messages.answers = { true };
+        click(u"cmdUltimo"_s);
+        QCOMPARE(TrimmedText(edit(u"txtDataUsc"_s)), u"07/03/2026"_s);
+        edit(u"txtNote"_s)->setText(note);
+        click(u"btnSalva"_s);
+        QCOMPARE(m_app->messages.lastText(),
+            u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s);
+        closed.Note = note;
+        QCOMPARE(fileBytes(), QByteArray(before).replace(5 * 792, 792, closed.toBytes()));
     }
 
     // The lists, the receipt and the checks open as modal dialogs owned by the editor; the fiscal

@@ -140,7 +140,7 @@ private Q_SLOTS:
         reg()->showScreen();
         QVERIFY(QTest::qWaitForWindowExposed(reg()));
         const TSchedaVisita before = visitOnScreen();
-        reg()->loadCard(before, 4);
+        reg()->loadCard(StoredCard(before, 4));
 
         QString word;
         QWidget *owner = nullptr;
@@ -167,7 +167,7 @@ private Q_SLOTS:
         reg()->openYear(u"2026"_s);
         reg()->showScreen();
         const TSchedaVisita before = visitOnScreen();
-        reg()->loadCard(before, 4);
+        reg()->loadCard(StoredCard(before, 4));
         WhenModalShown([](QDialog *search) { qobject_cast<Dialog *>(search)->closeDialog(); });
         ClickControl(reg(), u"impVisitatore"_s);
         QCOMPARE(reg()->currentCard(), before);
