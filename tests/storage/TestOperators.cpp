@@ -716,13 +716,15 @@ private Q_SLOTS:
         OperatorStore::markAfterLogin();
         const QByteArray before = *storeBytes();
         const QByteArray passwordsBefore = FileBytes(PasswordStore::path());
-        const QByteArray after = QByteArray(before).replace("Ruolo=Operatore", "Ruolo=Amministratore");
+        const auto prepare = [&] {
+            writeStore(before);
+            WriteFileBytes(PasswordStore::path(), passwordsBefore);
+        };
+        QCOMPARE(OperatorStore::changeRole(u"Anna Bianchi"_s), OperatorRefusal::None);
+        const QByteArray after = *storeBytes();
+        QVERIFY(after.contains("Nome=Anna Bianchi\nRuolo=Amministratore\n"));
         const int points = StrikeEveryStep(
-            m_folder->path(),
-            [&] {
-                writeStore(before);
-                WriteFileBytes(PasswordStore::path(), passwordsBefore);
-            },
+            m_folder->path(), prepare,
             [] {
                 try {
                     OperatorStore::changeRole(u"Anna Bianchi"_s);
