@@ -109,8 +109,8 @@ void TfrmCambiaPassword::cmdOKClick()
     }
     if (result.outcome != LoginOutcome::Admitted) {
         RecordActivity(u"accesso_negato"_s, result.details, this);
-        refuse(result.outcome == LoginOutcome::Locked ? LoginRefusalText(result.outcome) : WrongOld,
-            { m_txtPasswordOld });
+        refuse(
+            result.outcome == LoginOutcome::Locked ? LoginRefusalText(result.outcome) : WrongOld, { m_txtPasswordOld });
         return;
     }
     // Compared as typed: the same word in another case is not a confirmation.

@@ -151,8 +151,8 @@ bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmPassword::txtPasswordChange()
 {
-    m_cmdOK->setEnabled(
-        !TrimmedText(m_txtPassword).isEmpty() && (m_txtOperatore->isHidden() || !TrimmedText(m_txtOperatore).isEmpty()));
+    m_cmdOK->setEnabled(!TrimmedText(m_txtPassword).isEmpty()
+        && (m_txtOperatore->isHidden() || !TrimmedText(m_txtOperatore).isEmpty()));
 }
 
 void TfrmPassword::txtPasswordKeyDown()

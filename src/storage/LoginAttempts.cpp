@@ -157,8 +157,7 @@ template<typename Change> void underLock(Change change)
     std::optional<FileLock> lock;
     try {
         lock.emplace(LoginAttempts::path());
-    } catch (const StorageError &) {
-    }
+    } catch (const StorageError &) { }
     change();
 }
 

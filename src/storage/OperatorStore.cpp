@@ -75,8 +75,7 @@ bool verifies(const QByteArray &hash, const QString &password)
 // make its check cheaper than the stand-in's, so telling that the name exists, or cost gigabytes.
 bool isUsableHash(const QByteArray &hash)
 {
-    return hash.startsWith(ownHashPrefix()) && hash.size() < qsizetype(crypto_pwhash_STRBYTES)
-        && !hash.contains('\0')
+    return hash.startsWith(ownHashPrefix()) && hash.size() < qsizetype(crypto_pwhash_STRBYTES) && !hash.contains('\0')
         && crypto_pwhash_str_needs_rehash(
                hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
         == 0;
@@ -218,8 +217,8 @@ StoreFile parse(const QByteArray &data)
 
 QByteArray sectionText(const QByteArray &header, const Operator &op)
 {
-    return '[' + header + "]\nNome=" + op.name.toUtf8() + "\nRuolo=" + RoleName(op.role).toUtf8() + "\nAttivo="
-        + (op.active ? '1' : '0') + "\nPassword=" + op.hash + '\n';
+    return '[' + header + "]\nNome=" + op.name.toUtf8() + "\nRuolo=" + RoleName(op.role).toUtf8()
+        + "\nAttivo=" + (op.active ? '1' : '0') + "\nPassword=" + op.hash + '\n';
 }
 
 // The file with `operators` (those read from it, changed, then any new ones): the sections of the
@@ -240,8 +239,7 @@ QByteArray rewritten(const StoreFile &file, const QList<Operator> &operators)
         if (block.op < 0)
             put(block.bytes, false);
         else
-            put((block.bytes.startsWith(Bom) ? Bom : QByteArray())
-                    + sectionText(block.header, operators.at(block.op)),
+            put((block.bytes.startsWith(Bom) ? Bom : QByteArray()) + sectionText(block.header, operators.at(block.op)),
                 true);
     }
     qint64 number = file.lastNumber;
@@ -338,8 +336,7 @@ StoreLook lookOnce()
     std::optional<StoreFile> file;
     try {
         file = readStoreFile();
-    } catch (const StorageError &) {
-    }
+    } catch (const StorageError &) { }
     StoreLook look { stateOf(mark, file), {} };
     if (look.state == StoreState::Usable)
         look.operators = file->operators;
@@ -482,8 +479,7 @@ StoreLook OperatorStore::look()
         try {
             const FileLock lock(path());
             found = lookOnce();
-        } catch (const StorageError &) {
-        }
+        } catch (const StorageError &) { }
     }
     return found;
 }
@@ -499,7 +495,8 @@ void OperatorStore::markAfterLogin()
         const StoreFile file = readStoreFile();
         if (file.operators.isEmpty())
             return;
-        PasswordStore::writeKeys({ { MarkKey, u"1"_s }, { DigestKey, digestOf(file.bytes) }, { ComingDigestKey, QString() } });
+        PasswordStore::writeKeys(
+            { { MarkKey, u"1"_s }, { DigestKey, digestOf(file.bytes) }, { ComingDigestKey, QString() } });
     } catch (const StorageError &) {
     } catch (const PasswordError &) {
         // Tried again at the next login.

@@ -21,8 +21,7 @@ public:
         : QObject(control)
         , m_control(control)
         , m_line(line)
-    {
-    }
+    { }
 
     bool eventFilter(QObject *, QEvent *event) override
     {

@@ -262,8 +262,7 @@ private Q_SLOTS:
         QVERIFY(Control<ClickableImage>(avvio(), u"imgCambiaOperatore"_s)->isVisible());
         QCOMPARE(RegisterEvents().mid(0, 5),
             (QStringList { u"- accesso_negato nome sconosciuto"_s, u"- accesso_negato Carla"_s,
-                u"- accesso_negato Anna Rossi"_s,
-                u"- accesso_negato Anna Rossi"_s, u"Anna Rossi accesso"_s }));
+                u"- accesso_negato Anna Rossi"_s, u"- accesso_negato Anna Rossi"_s, u"Anna Rossi accesso"_s }));
 
         // Changing operator leaves nothing typed and nobody logged in.
         ClickControl(avvio(), u"imgCambiaOperatore"_s);
@@ -305,7 +304,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("DEL after the name") << u"Bruno\x7f"_s << Forbidden;
         QTest::newRow("control character before it") << u"\x02"
-                                                        u"Bruno"_s << Forbidden;
+                                                        u"Bruno"_s
+                                                     << Forbidden;
         QTest::newRow("C1 control after it") << u"Bruno\u009f"_s << Forbidden;
         QTest::newRow("zero-width joiner inside") << u"Bru\u200Dno"_s << Forbidden;
         QTest::newRow("other case, no-break space after it") << u"bRUNO\u00A0"_s << TooMany;
@@ -355,8 +355,8 @@ private Q_SLOTS:
         else if (damage == u"empty"_s)
             WriteFileBytes(store, QByteArray());
         else
-            WriteFileBytes(store,
-                FileBytes(store).replace("Nome=Bruno\nRuolo=Operatore", "Nome=Bruno\nRuolo=Amministratore"));
+            WriteFileBytes(
+                store, FileBytes(store).replace("Nome=Bruno\nRuolo=Operatore", "Nome=Bruno\nRuolo=Amministratore"));
         showLogin();
         QVERIFY(Control(login(), u"txtOperatore"_s)->isVisible());
         for (const auto &[name, password] : { std::pair(u"Bruno"_s, u"bruno12345"_s),

@@ -32,9 +32,9 @@ Q_DECLARE_METATYPE(LoginOutcome)
 
 char *toString(OperatorRefusal refusal)
 {
-    static const char *const names[] = { "None", "BlankName", "NameTaken", "ShortPassword", "ConfirmationDiffers",
-        "FirstNotAdministrator", "NoActiveAdministrator", "UnknownOperator", "ForbiddenName", "StoreMissing",
-        "StoreAltered" };
+    static const char *const names[]
+        = { "None", "BlankName", "NameTaken", "ShortPassword", "ConfirmationDiffers", "FirstNotAdministrator",
+              "NoActiveAdministrator", "UnknownOperator", "ForbiddenName", "StoreMissing", "StoreAltered" };
     return qstrdup(names[int(refusal)]);
 }
 
@@ -672,7 +672,8 @@ private Q_SLOTS:
         const QMap<StoreState, std::pair<LoginOutcome, OperatorRefusal>> expected {
             { StoreState::Usable, { LoginOutcome::Admitted, OperatorRefusal::None } },
             { StoreState::Missing, { LoginOutcome::StoreMissing, OperatorRefusal::StoreMissing } },
-            { StoreState::Altered, { LoginOutcome::StoreAltered, OperatorRefusal::StoreAltered } } };
+            { StoreState::Altered, { LoginOutcome::StoreAltered, OperatorRefusal::StoreAltered } }
+        };
         QCOMPARE(login.outcome, expected[state].first);
         if (state == StoreState::Missing)
             QCOMPARE(login.details, u"archivio operatori mancante"_s);
@@ -728,8 +729,7 @@ private Q_SLOTS:
             [] {
                 try {
                     OperatorStore::changeRole(u"Anna Bianchi"_s);
-                } catch (const StorageError &) {
-                }
+                } catch (const StorageError &) { }
             },
             [&](const FaultRun &run) {
                 const QByteArray stored = *storeBytes();
@@ -776,10 +776,10 @@ private Q_SLOTS:
             + KnownHash + "\r\n" + settings + cheap + section(3, "Anna Bianchi", "Operatore", true) + twin + last);
 
         QCOMPARE(OperatorStore::changeRole(u"Anna Bianchi"_s), OperatorRefusal::None);
-        const QByteArray mario = "[Operatore1]\nNome=Mario Rossi\nRuolo=Amministratore\nAttivo=1\nPassword=" + KnownHash
-            + "\n";
-        const QByteArray anna = "[Operatore3]\nNome=Anna Bianchi\nRuolo=Amministratore\nAttivo=1\nPassword=" + KnownHash
-            + "\n";
+        const QByteArray mario
+            = "[Operatore1]\nNome=Mario Rossi\nRuolo=Amministratore\nAttivo=1\nPassword=" + KnownHash + "\n";
+        const QByteArray anna
+            = "[Operatore3]\nNome=Anna Bianchi\nRuolo=Amministratore\nAttivo=1\nPassword=" + KnownHash + "\n";
         const QByteArray changed = preamble + mario + '\n' + settings + cheap + anna + '\n' + twin + last;
         QCOMPARE(*storeBytes(), changed);
 
@@ -806,8 +806,8 @@ private Q_SLOTS:
         QCOMPARE(operators.last().name, u"Operatore 199999"_s);
         QCOMPARE(OperatorStore::toggleActive(u"operatore 199999"_s), OperatorRefusal::None);
         const QByteArray after = *storeBytes();
-        QVERIFY(after.endsWith("[Operatore200000]\nNome=Operatore 199999\nRuolo=Operatore\nAttivo=0\nPassword="
-            + KnownHash + '\n'));
+        QVERIFY(after.endsWith(
+            "[Operatore200000]\nNome=Operatore 199999\nRuolo=Operatore\nAttivo=0\nPassword=" + KnownHash + '\n'));
         QCOMPARE(after.count("[Operatore"), Sections);
     }
 
