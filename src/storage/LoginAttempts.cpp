@@ -28,6 +28,8 @@ constexpr qsizetype MaxNames = 1000;
 // Far more than MaxNames lines take: a larger file was not written by the program, and its rest is
 // dropped at the next write.
 constexpr qint64 MaxFileBytes = 256 * 1024;
+// Far beyond any clock (the year 33658), so that no time read from the file overflows a subtraction.
+constexpr qint64 LatestTime = 1'000'000'000'000'000;
 
 struct Attempts
 {
@@ -91,7 +93,9 @@ std::optional<Table> readFile(const QString &path)
         bool lockedOk = false;
         const Attempts attempts { fields.at(1).toInt(&failuresOk), fields.at(2).toLongLong(&lastOk),
             fields.at(3).toLongLong(&lockedOk) };
-        if (failuresOk && lastOk && lockedOk && attempts.failures >= 1 && attempts.failures <= FailuresBeforeLock)
+        const auto isTime = [](qint64 ms) { return ms >= 0 && ms < LatestTime; };
+        if (failuresOk && lastOk && lockedOk && attempts.failures >= 1 && attempts.failures <= FailuresBeforeLock
+            && isTime(attempts.last) && isTime(attempts.lockedAt))
             table.insert(fields.at(0), attempts);
     }
     return table;

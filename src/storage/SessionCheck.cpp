@@ -17,18 +17,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // What tells, without reading it, that the file was written or replaced: its device and number
-// (a rewrite puts a new file in its place), size, and the nanoseconds of its last write and last
-// change (a deactivation keeps the size). All zero when there is no file.
-using Stamp = std::array<qint64, 6>;
+// (a rewrite puts a new file in its place), size, and the seconds and nanoseconds of its last write
+// and last change (a deactivation keeps the size). All zero when there is no file.
+using Stamp = std::array<qint64, 7>;
 
 Stamp stampOf(const QString &path)
 {
     struct stat info;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
-    const auto nanoseconds = [](const timespec &t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
-    return { qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size), nanoseconds(info.st_mtim),
-        nanoseconds(info.st_ctim), 1 };
+    return { qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size), qint64(info.st_mtim.tv_sec),
+        qint64(info.st_mtim.tv_nsec), qint64(info.st_ctim.tv_sec), qint64(info.st_ctim.tv_nsec) };
 }
 
 // The last look, for whom and at which state of the file. Window's thread only.

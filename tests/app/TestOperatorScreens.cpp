@@ -202,6 +202,23 @@ private Q_SLOTS:
         }
     }
 
+    // A name holding a control character, pasted into the box, is refused where it is created.
+    void operatorNameWithAControlCharacter()
+    {
+        addOperators();
+        const QByteArray before = FileBytes(OperatorStore::path());
+        TfrmOperatori dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        Control(&dlg, u"txtNome"_s)->setText(u"Dario\x7f"_s);
+        TypeInto(&dlg, u"txtPassword"_s, u"Lunga1234"_s);
+        TypeInto(&dlg, u"txtConferma"_s, u"Lunga1234"_s);
+        ClickControl(&dlg, u"btnAggiungi"_s);
+        QCOMPARE(m_app->messages.lastText(), Forbidden);
+        QCOMPARE(dlg.focusWidget()->objectName(), u"txtNome"_s);
+        QCOMPARE(FileBytes(OperatorStore::path()), before);
+    }
+
     // Neither a demotion nor a deactivation may leave the office without an active administrator;
     // a new password works at once.
     void lastAdministratorAndNewPassword()

@@ -176,6 +176,12 @@ private Q_SLOTS:
         const auto plain = OperatorRole::Operatore;
         QTest::newRow("blank name before all else")
             << OneAdministrator << u" \t "_s << u"abc"_s << u"x"_s << plain << OperatorRefusal::BlankName;
+        QTest::newRow("a control character in the name")
+            << OneAdministrator << u"Anna\x7f"_s << u"Cancello-Sud-9"_s << u"Cancello-Sud-9"_s << plain
+            << OperatorRefusal::ForbiddenName;
+        QTest::newRow("a zero-width space in the name")
+            << OneAdministrator << u"An\u200Bna"_s << u"Cancello-Sud-9"_s << u"Cancello-Sud-9"_s << plain
+            << OperatorRefusal::ForbiddenName;
         QTest::newRow("name taken, other case and blanks")
             << OneAdministrator << u"  mario ROSSI "_s << u"abc"_s << u"x"_s << admin << OperatorRefusal::NameTaken;
         QTest::newRow("7 characters once blanks are left out")
