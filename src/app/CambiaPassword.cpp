@@ -1,9 +1,9 @@
 #include "app/CambiaPassword.h"
 
 #include "app/Password.h"
-#include "base/Crypt.h"
-#include "base/LoginAttempts.h"
+#include "base/PasswordError.h"
 #include "base/PasswordStore.h"
+#include "storage/LoginCheck.h"
 #include "storage/OperatorStore.h"
 #include "storage/StorageError.h"
 #include "widgets/Activity.h"
@@ -17,6 +17,16 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString ChangeFailure = u"Attenzione: si è verificato un errore durante la procedura di modifica della password."
+                              " Si consiglia di reinstallare il software."_s;
+const QString WrongOld = u"Attenzione: vecchia password errata."_s;
+const QString NotConfirmed = u"Attenzione: la nuova password non è stata confermata correttamente."
+                             " E' necessario reinserire entrambi i valori."_s;
+
+} // namespace
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     : Screen(u"TfrmCambiaPassword"_s, u" Cambia password"_s, Screen::Kind::Fixed, QSize(440, 380), parent)
@@ -90,25 +100,23 @@ void TfrmCambiaPassword::cmdOKClick()
         changeOperatorPassword();
         return;
     }
-    const QString failure = u"Attenzione: si è verificato un errore durante la procedura di modifica della password."
-                            " Si consiglia di reinstallare il software."_s;
-    QString stored;
-    try {
-        stored = PasswordStore::readPassword();
-    } catch (const PasswordError &) {
-        Messages::notice(failure, this);
+    // The old password is a login like any other: the same lockout, or this screen would be the
+    // way round it.
+    const LoginResult result = LoginCheck::sharedLogin(m_txtPasswordOld->text());
+    if (result.outcome == LoginOutcome::PasswordStoreUnreadable) {
+        Messages::notice(ChangeFailure, this);
         return;
     }
-    if (stored != PasswordText(m_txtPasswordOld->text())) {
-        refuse(u"Attenzione: vecchia password errata."_s, { m_txtPasswordOld });
+    if (result.outcome != LoginOutcome::Admitted) {
+        RecordActivity(u"accesso_negato"_s, result.details, this);
+        refuse(
+            result.outcome == LoginOutcome::Locked ? LoginRefusalText(result.outcome) : WrongOld, { m_txtPasswordOld });
         return;
     }
     // Compared as typed: the same word in another case is not a confirmation.
     const QString typed = TrimmedText(m_txtPasswordNew);
     if (typed != TrimmedText(m_txtConferma)) {
-        refuse(u"Attenzione: la nuova password non è stata confermata correttamente."
-               " E' necessario reinserire entrambi i valori."_s,
-            { m_txtPasswordNew, m_txtConferma });
+        refuse(NotConfirmed, { m_txtPasswordNew, m_txtConferma });
         return;
     }
     // The store keeps one byte per character: anything else could never be typed back.
@@ -122,7 +130,7 @@ void TfrmCambiaPassword::cmdOKClick()
     try {
         PasswordStore::writePassword(password);
     } catch (const PasswordError &) {
-        Messages::notice(failure, this);
+        Messages::notice(ChangeFailure, this);
         return;
     }
     RecordActivity(u"cambio_password"_s, QString(), this);
@@ -134,22 +142,19 @@ void TfrmCambiaPassword::changeOperatorPassword()
 {
     const auto *login = qobject_cast<TfrmPassword *>(Screen::of(ScreenId::Password));
     const QString name = login ? login->operatorName() : QString();
-    // The old password is a login like any other: the same lockout, or this screen would be the
-    // way round it.
-    if (LoginAttempts::isLocked(name)) {
-        refuse(u"Attenzione: troppi tentativi errati. Riprovare tra 60 secondi."_s, { m_txtPasswordOld });
-        return;
-    }
     try {
-        const std::optional<Operator> found = OperatorStore::verify(name, m_txtPasswordOld->text());
-        if (!found) {
-            LoginAttempts::failed(name);
-            RecordActivity(u"accesso_negato"_s, name, this);
-            refuse(u"Attenzione: vecchia password errata."_s, { m_txtPasswordOld });
+        const LoginResult result = LoginCheck::operatorLogin(name, m_txtPasswordOld->text());
+        if (result.outcome != LoginOutcome::Admitted) {
+            RecordActivity(u"accesso_negato"_s, result.details, this);
+            if (result.outcome == LoginOutcome::PasswordStoreUnreadable)
+                Messages::notice(ChangeFailure, this);
+            else
+                refuse(result.outcome == LoginOutcome::Refused ? WrongOld : LoginRefusalText(result.outcome),
+                    { m_txtPasswordOld });
             return;
         }
-        LoginAttempts::succeeded(name);
-        switch (OperatorStore::setPassword(found->name, m_txtPasswordNew->text(), m_txtConferma->text())) {
+        const QString operatorName = result.admitted->name;
+        switch (OperatorStore::setPassword(operatorName, m_txtPasswordNew->text(), m_txtConferma->text())) {
         case OperatorRefusal::None:
             break;
         case OperatorRefusal::ShortPassword:
@@ -157,19 +162,21 @@ void TfrmCambiaPassword::changeOperatorPassword()
                 u"Attenzione: la password deve contenere almeno 8 caratteri."_s, { m_txtPasswordNew, m_txtConferma });
             return;
         case OperatorRefusal::ConfirmationDiffers:
-            refuse(u"Attenzione: la nuova password non è stata confermata correttamente."
-                   " E' necessario reinserire entrambi i valori."_s,
-                { m_txtPasswordNew, m_txtConferma });
+            refuse(NotConfirmed, { m_txtPasswordNew, m_txtConferma });
+            return;
+        case OperatorRefusal::StoreMissing:
+            refuse(LoginRefusalText(LoginOutcome::StoreMissing), { m_txtPasswordOld });
+            return;
+        case OperatorRefusal::StoreAltered:
+            refuse(LoginRefusalText(LoginOutcome::StoreAltered), { m_txtPasswordOld });
             return;
         default:
-            refuse(u"Attenzione: vecchia password errata."_s, { m_txtPasswordOld });
+            refuse(WrongOld, { m_txtPasswordOld });
             return;
         }
-        RecordActivity(u"cambio_password"_s, found->name, this);
+        RecordActivity(u"cambio_password"_s, operatorName, this);
     } catch (const StorageError &) {
-        Messages::notice(u"Attenzione: si è verificato un errore durante la procedura di modifica della password."
-                         " Si consiglia di reinstallare il software."_s,
-            this);
+        Messages::notice(ChangeFailure, this);
         return;
     }
     Messages::notice(u"Modifica della password completata con successo."_s, this);

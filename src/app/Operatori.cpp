@@ -2,6 +2,7 @@
 
 #include "base/Session.h"
 #include "base/TextFunctions.h"
+#include "storage/LoginCheck.h"
 #include "storage/RegisterCheck.h"
 #include "storage/StorageError.h"
 #include "widgets/Activity.h"
@@ -167,6 +168,9 @@ bool TfrmOperatori::change(const std::function<OperatorRefusal()> &action)
     case OperatorRefusal::BlankName:
         refuse(u"Attenzione: indicare il nome dell'operatore."_s, m_txtNome);
         break;
+    case OperatorRefusal::ForbiddenName:
+        refuse(LoginRefusalText(LoginOutcome::ForbiddenName), m_txtNome);
+        break;
     case OperatorRefusal::NameTaken:
         refuse(u"Attenzione: esiste già un operatore con questo nome."_s, m_txtNome);
         break;
@@ -186,18 +190,25 @@ bool TfrmOperatori::change(const std::function<OperatorRefusal()> &action)
         // Another desk changed the list meanwhile: show it as it is now.
         fill();
         break;
+    case OperatorRefusal::StoreMissing:
+        refuse(LoginRefusalText(LoginOutcome::StoreMissing), nullptr);
+        break;
+    case OperatorRefusal::StoreAltered:
+        refuse(LoginRefusalText(LoginOutcome::StoreAltered), nullptr);
+        break;
     }
     return false;
 }
 
 void TfrmOperatori::btnAggiungiClick()
 {
-    const QString name = TrimmedText(m_txtNome);
+    // As typed: a control character at either end must be seen, not trimmed away.
+    const QString name = m_txtNome->text();
     const OperatorRole role = m_cboRuolo->currentIndex() == 0 ? OperatorRole::Amministratore : OperatorRole::Operatore;
     if (!change([&] { return OperatorStore::add(name, m_txtPassword->text(), m_txtConferma->text(), role); }))
         return;
-    RecordActivity(u"operatore"_s, u"aggiunto "_s + name, this);
-    fill(name);
+    RecordActivity(u"operatore"_s, u"aggiunto "_s + name.trimmed(), this);
+    fill(name.trimmed());
     clearBoxes();
     Messages::information(u"Operatore aggiunto."_s, this);
     m_txtNome->setFocus(Qt::OtherFocusReason);

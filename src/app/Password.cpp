@@ -1,11 +1,10 @@
 #include "app/Password.h"
 
 #include "app/Avvio.h"
-#include "base/Crypt.h"
-#include "base/LoginAttempts.h"
 #include "base/PasswordStore.h"
 #include "base/ProgramFolder.h"
 #include "base/Session.h"
+#include "storage/LoginCheck.h"
 #include "storage/OperatorStore.h"
 #include "storage/StorageError.h"
 #include "widgets/Activity.h"
@@ -23,6 +22,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString ReadFailure = u"Attenzione: si è verificato un errore durante la procedura di lettura della password."
+                            " Si consiglia di reinstallare il software."_s;
 
 bool isEnter(const QEvent *event)
 {
@@ -108,14 +110,14 @@ void TfrmPassword::clearBoxes()
 
 QString TfrmPassword::operatorName() const
 {
-    return TrimmedText(m_txtOperatore);
+    return m_txtOperatore->text();
 }
 
 void TfrmPassword::onShow()
 {
     const bool withOperators = OperatorStore::configured();
     layOut(withOperators);
-    if (withOperators && operatorName().isEmpty())
+    if (withOperators && TrimmedText(m_txtOperatore).isEmpty())
         m_txtOperatore->setFocus(Qt::OtherFocusReason);
     else
         m_txtPassword->setFocus(Qt::OtherFocusReason);
@@ -149,8 +151,8 @@ bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmPassword::txtPasswordChange()
 {
-    m_cmdOK->setEnabled(
-        !TrimmedText(m_txtPassword).isEmpty() && (m_txtOperatore->isHidden() || !operatorName().isEmpty()));
+    m_cmdOK->setEnabled(!TrimmedText(m_txtPassword).isEmpty()
+        && (m_txtOperatore->isHidden() || !TrimmedText(m_txtOperatore).isEmpty()));
 }
 
 void TfrmPassword::txtPasswordKeyDown()
@@ -172,56 +174,63 @@ void TfrmPassword::cmdOKClick()
         m_txtPassword->setFocus(Qt::OtherFocusReason);
         return;
     }
-    QString stored;
-    try {
-        stored = PasswordStore::readPassword();
-    } catch (const PasswordError &) {
-        Messages::notice(u"Attenzione: si è verificato un errore durante la procedura di lettura della password."
-                         " Si consiglia di reinstallare il software."_s,
-            this);
-        return;
-    }
-    if (stored == PasswordText(m_txtPassword->text())) {
+    const LoginResult result = LoginCheck::sharedLogin(m_txtPassword->text());
+    switch (result.outcome) {
+    case LoginOutcome::Admitted:
         RecordActivity(u"accesso"_s, QString(), this);
         enter();
         return;
+    case LoginOutcome::PasswordStoreUnreadable:
+        Messages::notice(ReadFailure, this);
+        return;
+    case LoginOutcome::Locked:
+        refuse(result, LoginRefusalText(result.outcome), m_txtPassword);
+        return;
+    default:
+        refuse(result, u"Attenzione: password errata."_s, m_txtPassword);
+        return;
     }
-    RecordActivity(u"accesso_negato"_s, u"-"_s, this);
-    Messages::notice(u"Attenzione: password errata."_s, this);
+}
+
+void TfrmPassword::refuse(const LoginResult &result, const QString &text, QLineEdit *focus)
+{
+    RecordActivity(u"accesso_negato"_s, result.details, this);
+    Messages::notice(text, this);
     m_txtPassword->clear();
-    m_txtPassword->setFocus(Qt::OtherFocusReason);
+    focus->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmPassword::operatorLogin()
 {
     // A wrong name, an inactive operator and a wrong password look alike: the screen tells no one
     // which names exist.
-    const QString name = operatorName();
-    const auto refuse = [&](const QString &text) {
-        RecordActivity(u"accesso_negato"_s, name, this);
-        Messages::notice(text, this);
-        m_txtPassword->clear();
-        m_txtPassword->setFocus(Qt::OtherFocusReason);
-    };
-    if (LoginAttempts::isLocked(name)) {
-        refuse(u"Attenzione: troppi tentativi errati. Riprovare tra 60 secondi."_s);
-        return;
-    }
-    std::optional<Operator> found;
+    LoginResult result;
     try {
-        found = OperatorStore::verify(name, m_txtPassword->text());
+        result = LoginCheck::operatorLogin(operatorName(), m_txtPassword->text());
     } catch (const StorageError &) {
-        // A store that cannot be read opens nothing, and the shared password no longer does either.
+        // Without its password library the program lets nobody in, and the shared password no
+        // longer does either.
+        result.details = u"nome sconosciuto"_s;
     }
-    if (!found) {
-        LoginAttempts::failed(name);
-        refuse(u"Attenzione: operatore o password errati."_s);
+    switch (result.outcome) {
+    case LoginOutcome::Admitted:
+        Session::logIn(result.admitted->name, result.admitted->role);
+        RecordActivity(u"accesso"_s, QString(), this);
+        enter();
+        return;
+    case LoginOutcome::Refused:
+        refuse(result, u"Attenzione: operatore o password errati."_s, m_txtPassword);
+        return;
+    case LoginOutcome::PasswordStoreUnreadable:
+        refuse(result, ReadFailure, m_txtPassword);
+        return;
+    case LoginOutcome::ForbiddenName:
+        refuse(result, LoginRefusalText(result.outcome), m_txtOperatore);
+        return;
+    default:
+        refuse(result, LoginRefusalText(result.outcome), m_txtPassword);
         return;
     }
-    LoginAttempts::succeeded(name);
-    Session::logIn(found->name, found->role);
-    RecordActivity(u"accesso"_s, QString(), this);
-    enter();
 }
 
 void TfrmPassword::enter()

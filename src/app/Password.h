@@ -7,6 +7,7 @@
 
 #include <QRect>
 
+struct LoginResult;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,7 +21,7 @@ public:
 
     // Empties the password box and the working label, as the change screen leaves them on closing.
     void clearPassword();
-    // The operator's name as typed, trimmed: whose password the change screen changes.
+    // The operator's name exactly as typed: whose password the change screen changes.
     QString operatorName() const;
 
 protected:
@@ -40,6 +41,8 @@ private:
     void clearBoxes();
     void enter();
     void operatorLogin();
+    // Writes the refusal into the register, shows its message and empties the password box.
+    void refuse(const LoginResult &result, const QString &text, QLineEdit *focus);
 
     QLabel *m_lblOperatore;
     QLineEdit *m_txtOperatore;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr char FileName[] = "unins000.dll";
 const QByteArray SectionName = QByteArrayLiteral("Accesso");
-const QByteArray KeyName = QByteArrayLiteral("Valore");
+const QString ValueKey = u"Valore"_s;
 constexpr qsizetype MaxPasswordLength = 255;
 
 // One line of the file as it stands on disk, its line break included, so untouched lines are
@@ -83,7 +83,7 @@ struct KeyPlace
     qsizetype lastInSection = -1; // the section's last non-blank line
 };
 
-KeyPlace findKey(const QList<QByteArray> &lines)
+KeyPlace findKey(const QList<QByteArray> &lines, const QByteArray &keyName)
 {
     KeyPlace place;
     bool inSection = false;
@@ -103,7 +103,7 @@ KeyPlace findKey(const QList<QByteArray> &lines)
         if (!body.trimmed().isEmpty())
             place.lastInSection = i;
         const qsizetype equals = body.indexOf('=');
-        if (place.key < 0 && equals >= 0 && sameName(body.left(equals).trimmed(), KeyName))
+        if (place.key < 0 && equals >= 0 && sameName(body.left(equals).trimmed(), keyName))
             place.key = i;
     }
     return place;
@@ -133,20 +133,20 @@ std::optional<QByteArray> readStore()
     return data;
 }
 
-QByteArray withValue(const QByteArray &data, const QByteArray &value)
+QByteArray withValue(const QByteArray &data, const QByteArray &keyName, const QByteArray &value)
 {
     // New lines follow the breaks the file already uses; a new file gets the system's CR LF.
     const QByteArray eol
         = data.contains("\r\n") || !data.contains('\n') ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
     QList<QByteArray> lines = splitLines(data);
-    const KeyPlace place = findKey(lines);
+    const KeyPlace place = findKey(lines, keyName);
     if (place.key >= 0) {
         QByteArray &line = lines[place.key];
         line = line.left(line.indexOf('=') + 1) + value + lineBreak(line);
     } else if (place.section >= 0) {
         QByteArray &last = lines[place.lastInSection];
         endLine(last, eol);
-        lines.insert(place.lastInSection + 1, KeyName + '=' + value + eol);
+        lines.insert(place.lastInSection + 1, keyName + '=' + value + eol);
     } else {
         if (!lines.isEmpty()) {
             endLine(lines.last(), eol);
@@ -154,7 +154,7 @@ QByteArray withValue(const QByteArray &data, const QByteArray &value)
                 lines.append(eol);
         }
         lines.append('[' + SectionName + ']' + eol);
-        lines.append(KeyName + '=' + value + eol);
+        lines.append(keyName + '=' + value + eol);
     }
     return lines.join();
 }
@@ -168,17 +168,31 @@ QString PasswordStore::path()
 
 QString PasswordStore::readValue()
 {
-    const std::optional<QByteArray> data = readStore();
-    if (!data)
-        return QString();
-    const QList<QByteArray> lines = splitLines(*data);
-    const KeyPlace place = findKey(lines);
-    return place.key < 0 ? QString() : QString::fromLatin1(keyValue(lines.at(place.key)));
+    return readKeys({ ValueKey }).constFirst();
 }
 
 void PasswordStore::writeValue(const QString &value)
 {
-    const QByteArray updated = withValue(readStore().value_or(QByteArray()), value.toLatin1());
+    writeKeys({ { ValueKey, value } });
+}
+
+QStringList PasswordStore::readKeys(const QStringList &names)
+{
+    const std::optional<QByteArray> data = readStore();
+    const QList<QByteArray> lines = data ? splitLines(*data) : QList<QByteArray>();
+    QStringList values;
+    for (const QString &name : names) {
+        const KeyPlace place = findKey(lines, name.toLatin1());
+        values.append(place.key < 0 ? QString() : QString::fromLatin1(keyValue(lines.at(place.key))));
+    }
+    return values;
+}
+
+void PasswordStore::writeKeys(const QList<std::pair<QString, QString>> &keys)
+{
+    QByteArray updated = readStore().value_or(QByteArray());
+    for (const auto &[name, value] : keys)
+        updated = withValue(updated, name.toLatin1(), value.toLatin1());
     QSaveFile file(path());
     if (!file.open(QIODevice::WriteOnly))
         throw PasswordError("the password store cannot be created");

@@ -1,9 +1,13 @@
 #pragma once
 // The one stored password of the installation: section "Accesso", key "Valore" of the INI file
-// "unins000.dll" in the program folder, holding the scrambled password as hexadecimal text.
+// "unins000.dll" in the program folder, holding the scrambled password as hexadecimal text. The
+// same section holds the operators' store's mark and digests, beside it.
 // Every call opens, reads or writes and releases the file; nothing is cached.
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 class PasswordStore
 {
@@ -16,6 +20,11 @@ public:
     // Writes the key, creating the file or the section if needed and keeping every other line.
     // The file is replaced in one step, so a failure leaves the former store whole; raises PasswordError.
     static void writeValue(const QString &value);
+
+    // The same for any keys of section "Accesso" (Latin-1 names and values): read in one reading, in
+    // the order asked, empty where missing; written in one replacement of the file.
+    static QStringList readKeys(const QStringList &names);
+    static void writeKeys(const QList<std::pair<QString, QString>> &keys);
 
     // The stored password in clear, trimmed. Raises PasswordError.
     static QString readPassword();

@@ -1,6 +1,7 @@
 #include "widgets/Dialog.h"
 
 #include "widgets/ClickableImage.h"
+#include "widgets/Screen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,6 +54,9 @@ void Dialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    // A session that no longer holds closes the dialog, with every other window, right away.
+    if (!Screen::rightsHold())
+        setEnabled(false);
     if (m_placement == Placement::Maximized) {
         // Without a window manager (a bare X display) maximising alone does not resize the window.
         if (QScreen *s = QApplication::primaryScreen())

@@ -5,6 +5,7 @@
 class HintLine;
 class QWidget;
 
-// Applied on each showing of the window, since operators change at the login. The hint is the
-// one `line` shows for the control, or its tooltip when the window has no hint line.
+// Applied on each showing of the window, since operators change at the login and roles at any desk;
+// a press on the control looks at the rights again first (Screen::rightsHold). The hint is the one
+// `line` shows for the control, or its tooltip when the window has no hint line.
 void ApplyRole(QWidget *control, HintLine *line = nullptr);

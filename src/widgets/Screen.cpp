@@ -1,10 +1,14 @@
 #include "widgets/Screen.h"
 
+#include "base/Session.h"
 #include "base/TextFunctions.h"
+#include "storage/SessionCheck.h"
+#include "widgets/Messages.h"
 #include "widgets/Palette.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -21,7 +25,36 @@ std::vector<std::pair<ScreenId, std::unique_ptr<Screen>>> &screens()
     static std::vector<std::pair<ScreenId, std::unique_ptr<Screen>>> owned;
     return owned;
 }
+
+void backToLogin(const QString &reason)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    Screen *login = Screen::of(ScreenId::Password);
+    for (const auto &[role, screen] : screens()) {
+        if (screen.get() != login)
+            screen->hide();
+    }
+    if (!login)
+        return;
+    login->showScreen();
+    Messages::notice(reason, login);
+}
+
 } // namespace
+
+bool Screen::rightsHold()
+{
+    const SessionStanding standing = SessionCheck::lookAgain();
+    if (standing == SessionStanding::Holds)
+        return true;
+    Session::logOut();
+    QMetaObject::invokeMethod(
+        qApp, [reason = SessionEndText(standing)] { backToLogin(reason); }, Qt::QueuedConnection);
+    return false;
+}
 
 Screen *Screen::of(ScreenId id)
 {
@@ -83,6 +116,8 @@ void Screen::setPanelSize(const QSize &size)
 
 void Screen::showScreen()
 {
+    if (!rightsHold())
+        return;
     if (m_kind == Kind::Maximized) {
         if (QScreen *s = QApplication::primaryScreen())
             setGeometry(s->availableGeometry());

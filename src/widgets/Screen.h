@@ -33,7 +33,7 @@ public:
     // A screen of fixed size that grows or shrinks keeps its centre where it was.
     void setPanelSize(const QSize &size);
 
-    // Shows this screen maximised or centred, as its kind asks.
+    // Shows this screen maximised or centred, as its kind asks, once rightsHold() lets it.
     void showScreen();
     // Show the next screen, then hide this one.
     void switchTo(Screen *next);
@@ -44,6 +44,12 @@ public:
     static void adopt(ScreenId id, std::unique_ptr<Screen> screen);
     // Destroys every screen, the last adopted first.
     static void destroyAll();
+
+    // Rights follow the operators' store (SessionCheck), looked at whenever a window is shown:
+    // true while the session holds. Otherwise the session is over: once the caller's event is done
+    // (a dialog's own loop must be running to end), every dialog closes, every screen hides and
+    // the login shows why.
+    static bool rightsHold();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

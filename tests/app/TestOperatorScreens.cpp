@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,8 +39,31 @@ namespace {
 
 const QString WrongLogin = u"Attenzione: operatore o password errati."_s;
 const QString TooMany = u"Attenzione: troppi tentativi errati. Riprovare tra 60 secondi."_s;
+const QString Forbidden = u"Attenzione: il nome dell'operatore contiene caratteri non ammessi."_s;
+const QString StoreMissing = u"Attenzione: l'archivio degli operatori (Operatori.ini) manca o non è leggibile."
+                             " Ripristinarlo dalla copia di sicurezza."_s;
+const QString StoreAltered = u"Attenzione: l'archivio degli operatori è stato modificato fuori dal programma."
+                             " Ripristinarlo dalla copia di sicurezza."_s;
+const QString NoLongerActive = u"Attenzione: l'operatore non è più attivo."_s;
 const QString Reserved = u"Funzione riservata agli amministratori."_s;
 const QDateTime Start(QDate(2026, 3, 7), QTime(8, 30));
+
+// Records every dialog shown while it lives, and closes it at once.
+class DialogWatch : public QObject
+{
+public:
+    DialogWatch() { qApp->installEventFilter(this); }
+    ~DialogWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && event->type() == QEvent::Show) {
+            shown << dialog->objectName();
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+        return false;
+    }
+    QStringList shown;
+};
 
 } // namespace
 
@@ -181,6 +205,23 @@ private Q_SLOTS:
         }
     }
 
+    // A name holding a control character, pasted into the box, is refused where it is created.
+    void operatorNameWithAControlCharacter()
+    {
+        addOperators();
+        const QByteArray before = FileBytes(OperatorStore::path());
+        TfrmOperatori dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        Control(&dlg, u"txtNome"_s)->setText(u"Dario\x7f"_s);
+        TypeInto(&dlg, u"txtPassword"_s, u"Lunga1234"_s);
+        TypeInto(&dlg, u"txtConferma"_s, u"Lunga1234"_s);
+        ClickControl(&dlg, u"btnAggiungi"_s);
+        QCOMPARE(m_app->messages.lastText(), Forbidden);
+        QCOMPARE(dlg.focusWidget()->objectName(), u"txtNome"_s);
+        QCOMPARE(FileBytes(OperatorStore::path()), before);
+    }
+
     // Neither a demotion nor a deactivation may leave the office without an active administrator;
     // a new password works at once.
     void lastAdministratorAndNewPassword()
@@ -240,8 +281,8 @@ private Q_SLOTS:
         QCOMPARE(Session::operatorName(), u"Anna Rossi"_s);
         QVERIFY(Control<ClickableImage>(avvio(), u"imgCambiaOperatore"_s)->isVisible());
         QCOMPARE(RegisterEvents().mid(0, 5),
-            (QStringList { u"- accesso_negato Nessuno"_s, u"- accesso_negato Carla"_s, u"- accesso_negato Anna Rossi"_s,
-                u"- accesso_negato Anna Rossi"_s, u"Anna Rossi accesso"_s }));
+            (QStringList { u"- accesso_negato nome sconosciuto"_s, u"- accesso_negato Carla"_s,
+                u"- accesso_negato Anna Rossi"_s, u"- accesso_negato Anna Rossi"_s, u"Anna Rossi accesso"_s }));
 
         // Changing operator leaves nothing typed and nobody logged in.
         ClickControl(avvio(), u"imgCambiaOperatore"_s);
@@ -273,6 +314,180 @@ private Q_SLOTS:
         Clock::setFixed(Start.addSecs(60));
         logIn(u"Bruno"_s, u"bruno12345"_s);
         QVERIFY(avvio()->isVisible());
+    }
+
+    // After five failures, the same name pasted with an invisible character or spelt otherwise
+    // finds the lock, or is refused for its characters; it never gets a fresh count.
+    void lockedNameOtherwiseSpelt_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("DEL after the name") << u"Bruno\x7f"_s << Forbidden;
+        QTest::newRow("control character before it") << u"\x02"
+                                                        u"Bruno"_s
+                                                     << Forbidden;
+        QTest::newRow("C1 control after it") << u"Bruno\u009f"_s << Forbidden;
+        QTest::newRow("zero-width joiner inside") << u"Bru\u200Dno"_s << Forbidden;
+        QTest::newRow("other case, no-break space after it") << u"bRUNO\u00A0"_s << TooMany;
+    }
+    void lockedNameOtherwiseSpelt()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        addOperators();
+        showLogin();
+        for (int i = 0; i < 5; ++i) {
+            logIn(u"Bruno"_s, u"sbagliata%1"_s.arg(i));
+            expectRefused(WrongLogin);
+        }
+        Control(login(), u"txtOperatore"_s)->setText(pasted);
+        TypeInto(login(), u"txtPassword"_s, u"bruno12345"_s);
+        ClickControl(login(), u"cmdOK"_s);
+        QCOMPARE(m_app->messages.lastText(), message);
+        QVERIFY(login()->isVisible());
+        QVERIFY(!avvio()->isVisible());
+        QVERIFY(!Session::hasOperator());
+        QCOMPARE(RegisterEvents().last(),
+            message == Forbidden ? u"- accesso_negato nome sconosciuto"_s : u"- accesso_negato Bruno"_s);
+    }
+
+    // A store deleted, emptied or edited by hand opens nothing once the office has had operators,
+    // whatever is typed: the shared password no longer opens the program either.
+    void damagedStoreOpensNothing_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("deleted") << u"delete"_s << StoreMissing << u"archivio operatori mancante"_s;
+        QTest::newRow("emptied") << u"empty"_s << StoreMissing << u"archivio operatori mancante"_s;
+        QTest::newRow("a role raised by hand") << u"role"_s << StoreAltered << u"archivio operatori alterato"_s;
+    }
+    void damagedStoreOpensNothing()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
+        QFETCH(QString, details);
+        PasswordStore::writePassword(PasswordText(u"portavel"_s));
+        addOperators();
+        const QString store = OperatorStore::path();
+        if (damage == u"delete"_s)
+            QVERIFY(QFile::remove(store));
+        else if (damage == u"empty"_s)
+            WriteFileBytes(store, QByteArray());
+        else
+            WriteFileBytes(
+                store, FileBytes(store).replace("Nome=Bruno\nRuolo=Operatore", "Nome=Bruno\nRuolo=Amministratore"));
+        showLogin();
+        QVERIFY(Control(login(), u"txtOperatore"_s)->isVisible());
+        for (const auto &[name, password] : { std::pair(u"Bruno"_s, u"bruno12345"_s),
+                 std::pair(u"Anna Rossi"_s, u"segreta123"_s), std::pair(u"Anna Rossi"_s, u"portavel"_s) }) {
+            logIn(name, password);
+            expectRefused(message);
+            QCOMPARE(RegisterEvents().last(), u"- accesso_negato "_s + details);
+        }
+        QVERIFY(!Session::hasOperator());
+    }
+
+    // A password typed into the name box never reaches the register.
+    void unknownNameInTheRegister()
+    {
+        addOperators();
+        showLogin();
+        logIn(u"segreta123"_s, u"segreta123"_s);
+        expectRefused(WrongLogin);
+        QCOMPARE(RegisterEvents().last(), u"- accesso_negato nome sconosciuto"_s);
+        QVERIFY(!FileBytes(ActivityLog::path()).contains("segreta123"));
+    }
+
+    // The lockout met in "Cambia password" is a refused login, noted as one.
+    void lockoutInChangePasswordIsNoted()
+    {
+        addOperators();
+        showLogin();
+        for (int i = 0; i < 5; ++i)
+            logIn(u"Bruno"_s, u"sbagliata%1"_s.arg(i));
+        TypeInto(login(), u"txtOperatore"_s, u"Bruno"_s);
+        ClickControl(login(), u"btnCambiaPassword"_s);
+        QWidget *change = Windows().cambiaPassword();
+        TypeInto(change, u"txtPasswordOld"_s, u"bruno12345"_s);
+        TypeInto(change, u"txtPasswordNew"_s, u"nuovapass1"_s);
+        TypeInto(change, u"txtConferma"_s, u"nuovapass1"_s);
+        ClickControl(change, u"cmdOK"_s);
+        QCOMPARE(m_app->messages.lastText(), TooMany);
+        QCOMPARE(RegisterEvents().count(u"- accesso_negato Bruno"_s), 6);
+        QVERIFY(OperatorStore::verify(u"Bruno"_s, u"bruno12345"_s));
+    }
+
+    // A role changed at another desk takes effect at the next window shown, and a control shown
+    // open is looked at again when it is pressed.
+    void roleChangedAtAnotherDesk()
+    {
+        addOperators();
+        showLogin();
+        logIn(u"Bruno"_s, u"bruno12345"_s);
+        waitForDayCopy(u"Bruno"_s);
+        TfrmRegistro *reg = Windows().registro();
+        reg->setYearFile(m_app->file(u"2026.vis"_s));
+        auto *excel = Control<QPushButton>(reg, u"btnExcel"_s);
+
+        QCOMPARE(OperatorStore::changeRole(u"bruno"_s), OperatorRefusal::None);
+        Windows().avvio()->switchTo(reg);
+        QVERIFY(excel->isEnabled());
+        QCOMPARE(reg->findChild<HintLine *>()->hint(excel),
+            u"Esporta le schede in archivio in un file di Microsoft Excel."_s);
+        reg->switchTo(Windows().avvio());
+        auto *operatori = Control<ClickableImage>(avvio(), u"imgOperatori"_s);
+        QVERIFY(operatori->isEnabled());
+
+        QCOMPARE(OperatorStore::changeRole(u"Bruno"_s), OperatorRefusal::None);
+        DialogWatch watch;
+        ClickControl(avvio(), u"imgOperatori"_s);
+        QVERIFY(!operatori->isEnabled());
+        QCOMPARE(operatori->toolTip(), Reserved);
+        QVERIFY(watch.shown.isEmpty());
+        Windows().avvio()->switchTo(reg);
+        QVERIFY(!excel->isEnabled());
+        QVERIFY(Session::isRestricted());
+    }
+
+    // An operator deactivated at another desk, or a store taken away or edited, ends the session
+    // at the next window shown, a screen or a dialog: every window closes and the login says why.
+    void sessionEndsAtTheNextWindow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("deactivated, a screen") << u"deactivate"_s << false << NoLongerActive;
+        QTest::newRow("deactivated, a dialog") << u"deactivate"_s << true << NoLongerActive;
+        QTest::newRow("store deleted") << u"delete"_s << false << StoreMissing;
+        QTest::newRow("store edited by hand, a dialog") << u"edit"_s << true << StoreAltered;
+    }
+    void sessionEndsAtTheNextWindow()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, dialog);
+        QFETCH(QString, message);
+        addOperators();
+        showLogin();
+        logIn(u"Bruno"_s, u"bruno12345"_s);
+        waitForDayCopy(u"Bruno"_s);
+        QVERIFY(avvio()->isVisible());
+        if (change == u"deactivate"_s)
+            QCOMPARE(OperatorStore::toggleActive(u"Bruno"_s), OperatorRefusal::None);
+        else if (change == u"delete"_s)
+            QVERIFY(QFile::remove(OperatorStore::path()));
+        else
+            WriteFileBytes(OperatorStore::path(), FileBytes(OperatorStore::path()) + "\n");
+        const qsizetype before = m_app->messages.count();
+        if (dialog)
+            ClickControl(avvio(), u"imgInfo"_s);
+        else
+            Windows().anagrafica()->showScreen();
+        QTRY_VERIFY(login()->isVisible());
+        QCOMPARE(m_app->messages.count(), before + 1);
+        QCOMPARE(m_app->messages.lastText(), message);
+        QCOMPARE(VisibleWindows(), QStringList { u"TfrmPassword"_s });
+        QVERIFY(!Session::hasOperator());
     }
 
     // "Cambia password" changes the password of the operator named on the login screen.

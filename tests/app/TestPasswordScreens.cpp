@@ -37,6 +37,7 @@ const QString NotConfirmed = u"Attenzione: la nuova password non è stata confer
 const QString NotStorable = u"Attenzione: la nuova password può contenere al massimo 255 caratteri,"
                             " scelti fra lettere, cifre e simboli dell'alfabeto latino."_s;
 const QString Changed = u"Modifica della password completata con successo."_s;
+const QString TooMany = u"Attenzione: troppi tentativi errati. Riprovare tra 60 secondi."_s;
 
 } // namespace
 
@@ -233,6 +234,42 @@ private Q_SLOTS:
         QVERIFY(login()->isVisible());
         // A store that cannot be read leaves the screen as it was; a wrong password empties the box.
         QCOMPARE(Control(login(), u"txtPassword"_s)->text(), message == WrongPassword ? QString() : u"portavel"_s);
+    }
+
+    // The shared password has the operators' lockout: five failures lock it for a minute, at the
+    // login and in "Cambia password" alike, even against the right password.
+    void sharedPasswordLocksOut()
+    {
+        storePassword(u"PORTAVEL"_s);
+        const QByteArray before = storeFile();
+        const QDateTime start(QDate(2026, 3, 7), QTime(8, 30));
+        showLogin();
+        for (int i = 0; i < 5; ++i) {
+            typeInto(login(), u"txtPassword"_s, u"sbagliata"_s);
+            click(login(), u"cmdOK"_s);
+            QCOMPARE(m_app->messages.lastText(), WrongPassword);
+        }
+        Clock::setFixed(start.addSecs(59));
+        typeInto(login(), u"txtPassword"_s, u"portavel"_s);
+        click(login(), u"cmdOK"_s);
+        QCOMPARE(m_app->messages.lastText(), TooMany);
+        QVERIFY(!avvio()->isVisible());
+        QVERIFY(Control(login(), u"txtPassword"_s)->text().isEmpty());
+
+        click(login(), u"btnCambiaPassword"_s);
+        typeInto(change(), u"txtPasswordOld"_s, u"portavel"_s);
+        typeInto(change(), u"txtPasswordNew"_s, u"nuova"_s);
+        typeInto(change(), u"txtConferma"_s, u"nuova"_s);
+        click(change(), u"cmdOK"_s);
+        QCOMPARE(m_app->messages.lastText(), TooMany);
+        QCOMPARE(storeFile(), before);
+        QCOMPARE(RegisterEvents().count(u"- accesso_negato -"_s), 7);
+        click(change(), u"cmdEsci"_s);
+
+        Clock::setFixed(start.addSecs(60));
+        typeInto(login(), u"txtPassword"_s, u"portavel"_s);
+        click(login(), u"cmdOK"_s);
+        QVERIFY(avvio()->isVisible());
     }
 
     void storeReadAtEveryOK()

@@ -1,11 +1,16 @@
 #include "TestHelpers.h"
 
+#include "WriteFaults.h"
+
 #include "base/Clock.h"
-#include "base/LoginAttempts.h"
+#include "base/PasswordStore.h"
+#include "storage/LoginAttempts.h"
+#include "storage/LoginCheck.h"
 #include "storage/OperatorStore.h"
 #include "storage/StorageError.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,17 +27,34 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(OperatorRefusal)
 Q_DECLARE_METATYPE(OperatorRole)
+Q_DECLARE_METATYPE(StoreState)
+Q_DECLARE_METATYPE(LoginOutcome)
 
 char *toString(OperatorRefusal refusal)
 {
-    static const char *const names[] = { "None", "BlankName", "NameTaken", "ShortPassword", "ConfirmationDiffers",
-        "FirstNotAdministrator", "NoActiveAdministrator", "UnknownOperator" };
+    static const char *const names[]
+        = { "None", "BlankName", "NameTaken", "ShortPassword", "ConfirmationDiffers", "FirstNotAdministrator",
+              "NoActiveAdministrator", "UnknownOperator", "ForbiddenName", "StoreMissing", "StoreAltered" };
     return qstrdup(names[int(refusal)]);
+}
+
+char *toString(StoreState state)
+{
+    static const char *const names[] = { "NoOperators", "Usable", "Missing", "Altered" };
+    return qstrdup(names[int(state)]);
+}
+
+char *toString(LoginOutcome outcome)
+{
+    static const char *const names[] = { "Admitted", "Refused", "Locked", "ForbiddenName", "StoreMissing",
+        "StoreAltered", "PasswordStoreUnreadable" };
+    return qstrdup(names[int(outcome)]);
 }
 
 namespace {
 
 const char ChildSwitch[] = "--add-child";
+const char LockChildSwitch[] = "--lock-child";
 constexpr int OwnOperatorsPerDesk = 3;
 
 // Made by libsodium's crypto_pwhash_str from KnownPassword: stores written by hand use it, so only
@@ -98,6 +120,32 @@ int addAsChild(const QString &folder, const QString &desk)
     return 0;
 }
 
+// A copy of the program started afresh, at `at`: whether the name (hexadecimal UTF-8) is locked there.
+int lockAsChild(const QString &folder, const QByteArray &hexName, const QString &at)
+{
+    SetProgramFolder(folder);
+    Clock::setFixed(QDateTime::fromString(at, Qt::ISODateWithMs));
+    std::printf("%s\n", LoginAttempts::isLocked(QString::fromUtf8(QByteArray::fromHex(hexName))) ? "locked" : "free");
+    return 0;
+}
+
+QByteArray askRestartedCopy(const QString &folder, const QString &name, const QDateTime &at)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+        { QString::fromLatin1(LockChildSwitch), folder, QString::fromLatin1(name.toUtf8().toHex()),
+            at.toString(Qt::ISODateWithMs) });
+    if (!child.waitForFinished(60000))
+        return "<none>";
+    return child.readAllStandardOutput().trimmed();
+}
+
+QByteArray withSetting(const QByteArray &from, const QByteArray &to)
+{
+    return QByteArray(KnownHash).replace(from, to);
+}
+
 } // namespace
 
 class TestOperators : public QObject
@@ -107,11 +155,7 @@ class TestOperators : public QObject
     std::unique_ptr<TempProgramFolder> m_folder;
 
 private Q_SLOTS:
-    void init()
-    {
-        m_folder = std::make_unique<TempProgramFolder>();
-        LoginAttempts::clear();
-    }
+    void init() { m_folder = std::make_unique<TempProgramFolder>(); }
 
     void cleanup()
     {
@@ -132,6 +176,12 @@ private Q_SLOTS:
         const auto plain = OperatorRole::Operatore;
         QTest::newRow("blank name before all else")
             << OneAdministrator << u" \t "_s << u"abc"_s << u"x"_s << plain << OperatorRefusal::BlankName;
+        QTest::newRow("a control character in the name")
+            << OneAdministrator << u"Anna\x7f"_s << u"Cancello-Sud-9"_s << u"Cancello-Sud-9"_s << plain
+            << OperatorRefusal::ForbiddenName;
+        QTest::newRow("a zero-width space in the name")
+            << OneAdministrator << u"An\u200Bna"_s << u"Cancello-Sud-9"_s << u"Cancello-Sud-9"_s << plain
+            << OperatorRefusal::ForbiddenName;
         QTest::newRow("name taken, other case and blanks")
             << OneAdministrator << u"  mario ROSSI "_s << u"abc"_s << u"x"_s << admin << OperatorRefusal::NameTaken;
         QTest::newRow("7 characters once blanks are left out")
@@ -192,7 +242,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("found");
         QTest::newRow("as stored") << u"Élodie Dupont"_s << true;
-        QTest::newRow("blanks around") << u"  Élodie Dupont\t"_s << true;
+        QTest::newRow("blanks around") << u"  Élodie Dupont  "_s << true;
         QTest::newRow("other case, accented letter too") << u"éLODIE dUPONT"_s << true;
         QTest::newRow("first word only") << u"Élodie"_s << false;
         QTest::newRow("blank inside doubled") << u"Élodie  Dupont"_s << false;
@@ -457,6 +507,316 @@ private Q_SLOTS:
         QVERIFY(after.at(2).active);
     }
 
+    // Every spelling that finds the same operator counts against one name (control characters
+    // read as blanks, blanks around, case), and a name holding a control character or an invisible
+    // one is refused before any password is checked.
+    void spellingsShareOneCount_data()
+    {
+        QTest::addColumn<QString>("spelling");
+        QTest::addColumn<bool>("sharesTheCount");
+        QTest::addColumn<LoginOutcome>("withRightPassword");
+        QTest::newRow("DEL after the name") << u"Mario Rossi\x7f"_s << true << LoginOutcome::ForbiddenName;
+        QTest::newRow("control character before it") << u"\x01Mario Rossi"_s << true << LoginOutcome::ForbiddenName;
+        QTest::newRow("C1 control after it") << u"Mario Rossi\u0085"_s << true << LoginOutcome::ForbiddenName;
+        QTest::newRow("tab after it") << u"Mario Rossi\t"_s << true << LoginOutcome::ForbiddenName;
+        QTest::newRow("zero-width space inside") << u"Mario\u200B Rossi"_s << false << LoginOutcome::ForbiddenName;
+        QTest::newRow("other case, blanks around") << u"  mario ROSSI "_s << true << LoginOutcome::Locked;
+        QTest::newRow("no-break space after it") << u"Mario Rossi\u00A0"_s << true << LoginOutcome::Locked;
+    }
+
+    void spellingsShareOneCount()
+    {
+        QFETCH(QString, spelling);
+        QFETCH(bool, sharesTheCount);
+        QFETCH(LoginOutcome, withRightPassword);
+        writeStore(OneAdministrator);
+        Clock::setFixed(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(LoginCheck::operatorLogin(u"Mario Rossi"_s, u"sbagliata"_s).outcome, LoginOutcome::Refused);
+        LoginAttempts::failed(spelling);
+        QCOMPARE(LoginAttempts::isLocked(u"Mario Rossi"_s), sharesTheCount);
+
+        const LoginResult result = LoginCheck::operatorLogin(spelling, KnownPassword);
+        QCOMPARE(result.outcome, withRightPassword);
+        QVERIFY(!result.admitted);
+        QCOMPARE(LoginCheck::operatorLogin(u"Mario Rossi"_s, KnownPassword).outcome,
+            sharesTheCount ? LoginOutcome::Locked : LoginOutcome::Admitted);
+    }
+
+    // The register learns a name only when it is an operator's: what was typed may be a password.
+    void refusalDetails_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("operator, wrong password") << u" mario ROSSI"_s << u"sbagliata"_s << u"Mario Rossi"_s;
+        QTest::newRow("inactive operator") << u"anna bianchi"_s << KnownPassword << u"Anna Bianchi"_s;
+        QTest::newRow("a password in the name box") << KnownPassword << KnownPassword << u"nome sconosciuto"_s;
+        QTest::newRow("a control character") << u"Mario Rossi\x7f"_s << KnownPassword << u"nome sconosciuto"_s;
+    }
+
+    void refusalDetails()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, details);
+        writeStore(OneAdministrator + section(2, "Anna Bianchi", "Operatore", false));
+        const LoginResult result = LoginCheck::operatorLogin(name, password);
+        QVERIFY(result.outcome != LoginOutcome::Admitted);
+        QCOMPARE(result.details, details);
+    }
+
+    // The count is the office's: a copy of the program started afterwards finds the name locked,
+    // and the file keeps no name as typed.
+    void countSurvivesARestart()
+    {
+        const QDateTime start(QDate(2026, 3, 2), QTime(9, 0));
+        Clock::setFixed(start);
+        for (int i = 0; i < 5; ++i)
+            LoginAttempts::failed(u"Mario Rossi"_s);
+        QCOMPARE(askRestartedCopy(m_folder->path(), u"mario rossi\x7f"_s, start.addSecs(59)), "locked");
+        QCOMPARE(askRestartedCopy(m_folder->path(), u"Anna Bianchi"_s, start.addSecs(59)), "free");
+        QCOMPARE(askRestartedCopy(m_folder->path(), u"Mario Rossi"_s, start.addSecs(60)), "free");
+        const QByteArray file = FileBytes(LoginAttempts::path());
+        QVERIFY(!file.isEmpty());
+        QVERIFY(!file.toLower().contains("mario"));
+    }
+
+    // Made-up names do not grow the file past 1,000 names nor push a lock out; a file larger than
+    // the program writes is read in part and written back within bounds.
+    void floodOfNamesIsBounded()
+    {
+        const QDateTime start(QDate(2026, 3, 2), QTime(9, 0));
+        Clock::setFixed(start);
+        for (int i = 0; i < 5; ++i)
+            LoginAttempts::failed(u"Mario Rossi"_s);
+        QByteArray flood = FileBytes(LoginAttempts::path());
+        for (int i = 0; i < 5000; ++i)
+            flood += QCryptographicHash::hash("nome " + QByteArray::number(i), QCryptographicHash::Sha256).toHex()
+                + " 1 " + QByteArray::number(start.addSecs(-1 - i).toMSecsSinceEpoch()) + " 0\n";
+        WriteFileBytes(LoginAttempts::path(), flood);
+        Clock::setFixed(start.addSecs(30));
+        LoginAttempts::failed(u"Ancora uno"_s);
+        QCOMPARE(FileBytes(LoginAttempts::path()).count('\n'), 1000);
+        QVERIFY(LoginAttempts::isLocked(u"Mario Rossi"_s));
+        for (int i = 0; i < 4; ++i)
+            LoginAttempts::failed(u"Ancora uno"_s);
+        QVERIFY(LoginAttempts::isLocked(u"Ancora uno"_s));
+
+        WriteFileBytes(LoginAttempts::path(), QByteArray(4 << 20, '\xff'));
+        QVERIFY(!LoginAttempts::isLocked(u"Mario Rossi"_s));
+        LoginAttempts::failed(u"Mario Rossi"_s);
+        QCOMPARE(FileBytes(LoginAttempts::path()).count('\n'), 1);
+    }
+
+    void sharedPasswordLocksToo()
+    {
+        PasswordStore::writePassword(PasswordText(u"portavel"_s));
+        const QDateTime start(QDate(2026, 3, 2), QTime(9, 0));
+        Clock::setFixed(start);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(LoginCheck::sharedLogin(u"sbagliata"_s).outcome, LoginOutcome::Refused);
+        Clock::setFixed(start.addSecs(59));
+        QCOMPARE(LoginCheck::sharedLogin(u" PortaVel "_s).outcome, LoginOutcome::Locked);
+        QVERIFY(!LoginAttempts::isLocked(u"Mario Rossi"_s));
+        Clock::setFixed(start.addSecs(60));
+        QCOMPARE(LoginCheck::sharedLogin(u" PortaVel "_s).outcome, LoginOutcome::Admitted);
+    }
+
+    // Once marked, the store opens nothing when it is gone, emptied or not as the program wrote it;
+    // the two files of one moment, put back together, open it again.
+    void storeStates_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<StoreState>("state");
+        QTest::newRow("as the program wrote it") << u"none"_s << StoreState::Usable;
+        QTest::newRow("deleted") << u"delete"_s << StoreState::Missing;
+        QTest::newRow("emptied") << u"empty"_s << StoreState::Missing;
+        QTest::newRow("no usable operator left") << u"comment"_s << StoreState::Missing;
+        QTest::newRow("a folder in its place") << u"folder"_s << StoreState::Missing;
+        QTest::newRow("a role raised by hand") << u"role"_s << StoreState::Altered;
+        QTest::newRow("a blank line added") << u"blank"_s << StoreState::Altered;
+        QTest::newRow("an earlier store alone") << u"earlier"_s << StoreState::Altered;
+        QTest::newRow("an earlier store with its password store") << u"earlierBoth"_s << StoreState::Usable;
+    }
+
+    void storeStates()
+    {
+        QFETCH(QString, damage);
+        QFETCH(StoreState, state);
+        writeStore(OneAdministrator + section(2, "Anna Bianchi", "Operatore", true));
+        OperatorStore::markAfterLogin();
+        const QByteArray earlier = *storeBytes();
+        const QByteArray earlierPasswords = FileBytes(PasswordStore::path());
+        QCOMPARE(OperatorStore::changeRole(u"Anna Bianchi"_s), OperatorRefusal::None);
+        QCOMPARE(OperatorStore::look().state, StoreState::Usable);
+        QCOMPARE(OperatorStore::changeRole(u"Anna Bianchi"_s), OperatorRefusal::None);
+        const QByteArray written = *storeBytes();
+        if (damage == u"delete"_s)
+            QVERIFY(QFile::remove(OperatorStore::path()));
+        else if (damage == u"empty"_s)
+            writeStore(QByteArray());
+        else if (damage == u"comment"_s)
+            writeStore("; nessuno\n");
+        else if (damage == u"folder"_s)
+            QVERIFY(QFile::remove(OperatorStore::path()) && QDir().mkdir(OperatorStore::path()));
+        else if (damage == u"role"_s)
+            writeStore(QByteArray(written).replace("Ruolo=Operatore", "Ruolo=Amministratore"));
+        else if (damage == u"blank"_s)
+            writeStore(written + '\n');
+        else if (damage == u"earlier"_s)
+            writeStore(earlier);
+        else if (damage == u"earlierBoth"_s) {
+            writeStore(earlier);
+            WriteFileBytes(PasswordStore::path(), earlierPasswords);
+        }
+        const std::optional<QByteArray> before = storeBytes();
+
+        QVERIFY(OperatorStore::configured());
+        QCOMPARE(OperatorStore::look().state, state);
+        const LoginResult login = LoginCheck::operatorLogin(u"Mario Rossi"_s, KnownPassword);
+        const QMap<StoreState, std::pair<LoginOutcome, OperatorRefusal>> expected {
+            { StoreState::Usable, { LoginOutcome::Admitted, OperatorRefusal::None } },
+            { StoreState::Missing, { LoginOutcome::StoreMissing, OperatorRefusal::StoreMissing } },
+            { StoreState::Altered, { LoginOutcome::StoreAltered, OperatorRefusal::StoreAltered } }
+        };
+        QCOMPARE(login.outcome, expected[state].first);
+        if (state == StoreState::Missing)
+            QCOMPARE(login.details, u"archivio operatori mancante"_s);
+        if (state == StoreState::Altered)
+            QCOMPARE(login.details, u"archivio operatori alterato"_s);
+        // Nor does the program take an outside change for its own by changing the store on top of it.
+        if (damage != u"folder"_s) {
+            QCOMPARE(OperatorStore::changeRole(u"Anna Bianchi"_s), expected[state].second);
+            if (state != StoreState::Usable)
+                QCOMPARE(storeBytes(), before);
+        }
+    }
+
+    // A store from before the mark is taken as it is, and marked at the next login; without store
+    // and mark the office has no operators.
+    void storeFromBeforeTheMark()
+    {
+        QVERIFY(!OperatorStore::configured());
+        QCOMPARE(OperatorStore::look().state, StoreState::NoOperators);
+        // Edited by hand before any mark: nothing can tell, as with an earlier version.
+        writeStore(QByteArray(OneAdministrator).replace("Mario Rossi", "Mario Bianchi"));
+        QCOMPARE(OperatorStore::look().state, StoreState::Usable);
+        QCOMPARE(LoginCheck::operatorLogin(u"Mario Bianchi"_s, KnownPassword).outcome, LoginOutcome::Admitted);
+        writeStore(QByteArray(OneAdministrator).replace("Mario Rossi", "Mario Verdi"));
+        QCOMPARE(OperatorStore::look().state, StoreState::Altered);
+        QVERIFY(QFile::remove(OperatorStore::path()));
+        QVERIFY(OperatorStore::configured());
+        QCOMPARE(OperatorStore::look().state, StoreState::Missing);
+        QCOMPARE(OperatorStore::add(u"Luca Verdi"_s, KnownPassword, KnownPassword, OperatorRole::Amministratore),
+            OperatorRefusal::StoreMissing);
+        QVERIFY(!storeBytes());
+    }
+
+    // A disk failing at any step of a change leaves the store as it was or as changed, never one
+    // that locks the office out, and the next change goes through.
+    void failureAtEveryStepOfAChange()
+    {
+        if (!WriteFaults::available())
+            QSKIP("the C library cannot be interposed here");
+        writeStore(OneAdministrator + section(2, "Anna Bianchi", "Operatore", true));
+        OperatorStore::markAfterLogin();
+        const QByteArray before = *storeBytes();
+        const QByteArray passwordsBefore = FileBytes(PasswordStore::path());
+        const auto prepare = [&] {
+            writeStore(before);
+            WriteFileBytes(PasswordStore::path(), passwordsBefore);
+        };
+        QCOMPARE(OperatorStore::changeRole(u"Anna Bianchi"_s), OperatorRefusal::None);
+        const QByteArray after = *storeBytes();
+        QVERIFY(after.contains("Nome=Anna Bianchi\nRuolo=Amministratore\n"));
+        const int points = StrikeEveryStep(
+            m_folder->path(), prepare,
+            [] {
+                try {
+                    OperatorStore::changeRole(u"Anna Bianchi"_s);
+                } catch (const StorageError &) { }
+            },
+            [&](const FaultRun &run) {
+                const QByteArray stored = *storeBytes();
+                QVERIFY2(stored == before || stored == after, qPrintable(u"point %1"_s.arg(run.point)));
+                QVERIFY2(OperatorStore::look().state == StoreState::Usable,
+                    qPrintable(u"point %1 (%2)"_s.arg(run.point).arg(run.operation)));
+                QCOMPARE(OperatorStore::changeRole(u"Anna Bianchi"_s), OperatorRefusal::None);
+                QCOMPARE(OperatorStore::look().state, StoreState::Usable);
+            });
+        QVERIFY(points > 6);
+    }
+
+    // Only hashes with the program's own Argon2 settings can let an operator in: another setting
+    // would make the check cheaper than the stand-in's, or cost gigabytes.
+    void otherHashSettingsAreUnusable_data()
+    {
+        QTest::addColumn<QByteArray>("hash");
+        QTest::newRow("cheap memory and time") << withSetting("m=65536,t=2", "m=8,t=1");
+        QTest::newRow("4 GiB of memory") << withSetting("m=65536", "m=4194304");
+        QTest::newRow("more iterations") << withSetting("t=2", "t=3");
+        QTest::newRow("two lanes") << withSetting("p=1", "p=2");
+        QTest::newRow("version 16") << withSetting("v=19", "v=16");
+        QTest::newRow("Argon2i") << withSetting("$argon2id$", "$argon2i$");
+    }
+
+    void otherHashSettingsAreUnusable()
+    {
+        QFETCH(QByteArray, hash);
+        writeStore(OneAdministrator + "[Operatore2]\nNome=Anna Bianchi\nRuolo=Amministratore\nPassword=" + hash + '\n');
+        QCOMPARE(namesOf(OperatorStore::read()), QStringList { u"Mario Rossi"_s });
+    }
+
+    // Sections the program cannot use stay as they were at every rewrite, byte for byte; new
+    // sections take numbers no section has.
+    void rewriteKeepsWhatItCannotUse()
+    {
+        const QByteArray preamble = "\xEF\xBB\xBF; scritto a mano\r\n";
+        const QByteArray settings = "[Impostazioni]\r\nColore=blu\r\n\r\n";
+        const QByteArray cheap = "[Operatore2]\r\nNome=Economico\r\nRuolo=Amministratore\r\nPassword="
+            + withSetting("m=65536,t=2", "m=8,t=1") + "\r\n";
+        const QByteArray twin = "[Operatore7]\nNome=mario rossi\nRuolo=Operatore\nPassword=" + KnownHash + "\n";
+        const QByteArray last = "[Note]\nsenza fine riga";
+        writeStore(preamble + "[Operatore1]\r\nNome=Mario Rossi\r\nRuolo=Amministratore\r\nColore=rosso\r\nPassword="
+            + KnownHash + "\r\n" + settings + cheap + section(3, "Anna Bianchi", "Operatore", true) + twin + last);
+
+        QCOMPARE(OperatorStore::changeRole(u"Anna Bianchi"_s), OperatorRefusal::None);
+        const QByteArray mario
+            = "[Operatore1]\nNome=Mario Rossi\nRuolo=Amministratore\nAttivo=1\nPassword=" + KnownHash + "\n";
+        const QByteArray anna
+            = "[Operatore3]\nNome=Anna Bianchi\nRuolo=Amministratore\nAttivo=1\nPassword=" + KnownHash + "\n";
+        const QByteArray changed = preamble + mario + '\n' + settings + cheap + anna + '\n' + twin + last;
+        QCOMPARE(*storeBytes(), changed);
+
+        QCOMPARE(OperatorStore::add(u"Luca Verdi"_s, KnownPassword, KnownPassword, OperatorRole::Operatore),
+            OperatorRefusal::None);
+        QCOMPARE(*storeBytes(),
+            changed + "\n[Operatore8]\nNome=Luca Verdi\nRuolo=Operatore\nAttivo=1\nPassword="
+                + OperatorStore::read().last().hash + '\n');
+        QCOMPARE(namesOf(OperatorStore::read()), QStringList({ u"Mario Rossi"_s, u"Anna Bianchi"_s, u"Luca Verdi"_s }));
+    }
+
+    // Work that grew with the square of the sections would take many minutes here, and stop this
+    // test at its time limit; the store is read, and rewritten, in one pass.
+    void bigStoreReadsInLinearTime()
+    {
+        constexpr int Sections = 200000;
+        QByteArray data;
+        data.reserve(Sections * 160);
+        for (int i = 0; i < Sections; ++i)
+            data += section(i + 1, "Operatore " + QByteArray::number(i), i == 0 ? "Amministratore" : "Operatore", true);
+        writeStore(data);
+        const QList<Operator> operators = OperatorStore::read();
+        QCOMPARE(operators.size(), Sections);
+        QCOMPARE(operators.last().name, u"Operatore 199999"_s);
+        QCOMPARE(OperatorStore::toggleActive(u"operatore 199999"_s), OperatorRefusal::None);
+        const QByteArray after = *storeBytes();
+        QVERIFY(after.endsWith(
+            "[Operatore200000]\nNome=Operatore 199999\nRuolo=Operatore\nAttivo=0\nPassword=" + KnownHash + '\n'));
+        QCOMPARE(after.count("[Operatore"), Sections);
+    }
+
     void fiveFailuresLockANameForAMinute()
     {
         const QDateTime start(QDate(2026, 3, 2), QTime(9, 0));
@@ -510,6 +870,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], ChildSwitch) == 0)
         return addAsChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 5 && qstrcmp(argv[1], LockChildSwitch) == 0)
+        return lockAsChild(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]), QString::fromLatin1(argv[4]));
     TestOperators test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -8,7 +8,6 @@
 
 #include "app/AppWindows.h"
 #include "base/Clock.h"
-#include "base/LoginAttempts.h"
 #include "base/Session.h"
 
 #include <QDateTime>
@@ -25,7 +24,6 @@ public:
     {
         DestroyAppWindows();
         Session::logOut();
-        LoginAttempts::clear();
         Clock::reset();
     }
     AppFixture(const AppFixture &) = delete;
