@@ -67,16 +67,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // A card of any typed texts is either refused with one message or saved with valid dates and
-    // times, the exit not before the entry.
+    // times, the exit not before the entry, the entry in the file's year.
     const TSchedaVisita card = VisitCardFromTexts(boxes);
-    if (const std::optional<VisitSaveFailure> failure = CheckVisitCardForSave(card)) {
+    if (const std::optional<VisitSaveFailure> failure = CheckVisitCardForSave(card, u"2026"_s)) {
         FUZZ_CHECK(!failure->message.isEmpty());
     } else {
         FUZZ_CHECK(IsValidDate(card.DataEnt));
         FUZZ_CHECK(IsValidTime(card.OraEnt) && (card.OraUsc.isEmpty() || IsValidTime(card.OraUsc)));
         const TSchedaVisita full = VisitCardAsStored(card);
         FUZZ_CHECK(ParseDate(full.DataEnt) == ParseDate(card.DataEnt));
-        FUZZ_CHECK(full.DataEnt.size() == 10);
+        FUZZ_CHECK(full.DataEnt.size() == 10 && full.DataEnt.endsWith(u"/2026"_s));
         FUZZ_CHECK(ParseTime(full.OraEnt) == ParseTime(card.OraEnt) && full.OraEnt.size() == 5);
         if (!full.DataUsc.isEmpty())
             FUZZ_CHECK(std::pair(ParseDate(full.DataUsc), ParseTime(full.OraUsc))

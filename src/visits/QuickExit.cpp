@@ -2,11 +2,28 @@
 
 #include "base/TextFunctions.h"
 #include "storage/VisitFile.h"
+#include "visits/VisitCardRules.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Why the record takes no exit on `exitDate` at `exitTime`, if it takes it.
+std::optional<QuickExit::Outcome> refusal(const char *record, const QString &exitDate, const QString &exitTime)
+{
+    using F = VisitField;
+    const VisitRecordView card(record);
+    if (!card.isEmpty(F::DataUsc))
+        return QuickExit::Outcome::AlreadyClosed;
+    if (ExitPrecedesEntry(card.field(F::DataEnt), card.field(F::OraEnt), exitDate, exitTime))
+        return QuickExit::Outcome::ExitBeforeEntry;
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<ExitCode> ParseExitCode(const QString &text)
 {
@@ -37,27 +54,29 @@ QuickExit RecordQuickExit(
     exit.position = int(position);
     exit.stored = file.readStored(exit.position).stored;
     file.close();
-    exit.outcome = QuickExit::Outcome::AlreadyClosed;
-    // A card closed already is answered without writing, so a desk that may only read still learns it.
-    if (VisitRecordView(exit.stored.constData()).isEmpty(F::DataUsc)) {
+    const QString exitDate = DateText(today);
+    const QString exitTime = TimeText(now);
+    std::optional<QuickExit::Outcome> refused = refusal(exit.stored.constData(), exitDate, exitTime);
+    // A card refused already is answered without writing, so a desk that may only read still learns it.
+    if (!refused) {
         file.open(path);
         const VisitFile::Patch patch
             = file.patchFields(exit.position, { F::DataUsc, F::OraUsc, F::OperatoreUsc }, [&](char *record) {
-                  // Looked at again under the lock: another desk may have closed it since.
-                  if (!VisitRecordView(record).isEmpty(F::DataUsc))
+                  // Looked at again under the lock: another desk may have closed or changed it since.
+                  refused = refusal(record, exitDate, exitTime);
+                  if (refused)
                       return false;
                   const auto &layout = TSchedaVisita::layout();
-                  layout.store(record, int(F::DataUsc), DateText(today));
-                  layout.store(record, int(F::OraUsc), TimeText(now));
+                  layout.store(record, int(F::DataUsc), exitDate);
+                  layout.store(record, int(F::OraUsc), exitTime);
                   if (!operatorName.isEmpty())
                       layout.store(record, int(F::OperatoreUsc), operatorName);
                   return true;
               });
         file.close();
         exit.stored = patch.record;
-        if (patch.written)
-            exit.outcome = QuickExit::Outcome::Recorded;
     }
+    exit.outcome = refused.value_or(QuickExit::Outcome::Recorded);
     exit.card = TSchedaVisita::fromBytes(exit.stored);
     return exit;
 }

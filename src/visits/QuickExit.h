@@ -23,11 +23,11 @@ std::optional<ExitCode> ParseExitCode(const QString &text);
 
 struct QuickExit
 {
-    enum class Outcome { NoSuchCard, AlreadyClosed, Recorded };
+    enum class Outcome { NoSuchCard, AlreadyClosed, ExitBeforeEntry, Recorded };
 
     Outcome outcome = Outcome::NoSuchCard;
     int position = 0;
-    TSchedaVisita card; // as stored now: with the new exit when Recorded
+    TSchedaVisita card; // as stored now: with the new exit when Recorded, none for NoSuchCard
     QByteArray stored; // the card's record as stored now
 };
 
@@ -35,7 +35,8 @@ struct QuickExit
 // (hh:mm), OperatoreUsc `operatorName` when there is one, the card's own otherwise. The card is read
 // again under the lock appends take and only those three fields are written, so whatever another
 // desk saved in the rest of the card meanwhile stays. A card whose exit is there already, also one
-// closed at another desk a moment before, is left as it is. StorageError when the file cannot be
-// read or written.
+// closed at another desk a moment before, is left as it is; so is a card whose entry comes after that
+// exit (an entry date after today, or today at a later time), as the card editor refuses it.
+// StorageError when the file cannot be read or written.
 QuickExit RecordQuickExit(
     const QString &path, const QString &number, const QDate &today, const QTime &now, const QString &operatorName);

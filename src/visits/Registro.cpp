@@ -87,6 +87,13 @@ QString text(const char16_t *s)
     return QString::fromUtf16(s);
 }
 
+void setInk(QLabel *label, const QColor &color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
 } // namespace
 
 TfrmRegistro::TfrmRegistro(QWidget *parent)
@@ -264,6 +271,11 @@ void TfrmRegistro::buildSections()
         u"Leggere il codice della ricevuta, oppure scrivere il numero della scheda, e premere Invio per registrare "
         u"l'uscita."_s);
     connect(m_txtUscitaRapida, &QLineEdit::returnPressed, this, &TfrmRegistro::txtUscitaRapidaEnter);
+    // Beside the exit's time, two lines high: a scan's outcome never waits behind a box, so a reader
+    // can go on from badge to badge.
+    m_lblUscitaRapida = MakeLabel(exitShape, u"lblUscitaRapida"_s, QString(),
+        QRect(350, quickTop + RowPitch - 4, SectionWidth - 358, BoxHeight + 8),
+        { VerdanaFont(9, true), Palette::Crimson, Qt::AlignLeft | Qt::AlignVCenter, true });
 }
 
 void TfrmRegistro::showCard(const TSchedaVisita &card, int position)
@@ -294,9 +306,16 @@ void TfrmRegistro::setYearFile(const QString &path)
     m_lblFile->setText(path);
 }
 
+QString TfrmRegistro::fileYear() const
+{
+    const QString name = QFileInfo(m_yearFile).completeBaseName();
+    return IsVisitYear(name) ? name : QString();
+}
+
 void TfrmRegistro::onShow()
 {
     ApplyRole(findChild<QPushButton *>(u"btnExcel"_s), hintLine());
+    m_lblUscitaRapida->clear();
     newCard();
 }
 
@@ -330,7 +349,7 @@ void TfrmRegistro::btnNuovoClick()
 void TfrmRegistro::btnSalvaClick()
 {
     TSchedaVisita card = currentCard();
-    if (const std::optional<VisitSaveFailure> failure = CheckVisitCardForSave(card)) {
+    if (const std::optional<VisitSaveFailure> failure = CheckVisitCardForSave(card, fileYear())) {
         refuseSave(failure->box == VisitSaveFailure::Box::Warning, failure->message, box(failure->focus));
         return;
     }
@@ -339,6 +358,11 @@ void TfrmRegistro::btnSalvaClick()
         captioned.append({ m_boxes[i], m_boxes[i], m_captions[i] });
     if (!CheckStorableBoxes(this, captioned, hintLine()))
         return;
+    if (EntryAfterToday(card, Clock::today())
+        && !Messages::confirm(u"Attenzione: la data di ingresso è successiva alla data odierna. Continuare?"_s, this)) {
+        box(VisitField::DataEnt)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     card = VisitCardAsStored(card);
     for (VisitField field : { VisitField::DataEnt, VisitField::OraEnt, VisitField::DataUsc, VisitField::OraUsc })
         ShowBoxText(box(field), card.field(int(field)));
@@ -391,47 +415,59 @@ void TfrmRegistro::txtUscitaRapidaEnter()
 {
     const QString typed = m_txtUscitaRapida->text();
     m_txtUscitaRapida->clear();
-    m_txtUscitaRapida->setFocus(Qt::OtherFocusReason);
-    const std::optional<ExitCode> code = ParseExitCode(typed);
-    if (!code) {
-        Messages::notice(u"Attenzione: codice non riconosciuto."_s, this);
-        return;
-    }
-    const QString fileYear = QFileInfo(m_yearFile).completeBaseName();
-    if (!code->year.isEmpty() && code->year != fileYear) {
-        Messages::notice(u"Attenzione: la ricevuta appartiene all'archivio %1."_s.arg(code->year), this);
-        return;
-    }
-    runFileAction([&] {
-        const QuickExit exit = RecordQuickExit(m_yearFile, code->number, Clock::today(), Clock::now().time(),
-            Session::hasOperator() ? Session::operatorName() : QString());
-        const QString name = TrimText(TrimText(exit.card.Cognome) + u' ' + TrimText(exit.card.Nome));
-        switch (exit.outcome) {
-        case QuickExit::Outcome::NoSuchCard:
-            Messages::notice(u"Attenzione: la scheda n. %1 non esiste in archivio."_s.arg(code->number), this);
-            return;
-        case QuickExit::Outcome::AlreadyClosed:
-            showScannedCard(exit);
-            Messages::notice(u"La visita di %1 risulta già chiusa il %2 alle ore %3."_s.arg(
-                                 name, TrimText(exit.card.DataUsc), TrimText(exit.card.OraUsc)),
-                this);
-            return;
-        case QuickExit::Outcome::Recorded:
-            RecordActivity(u"salvataggio_visita"_s,
-                QFileInfo(m_yearFile).fileName() + u' ' + QString::number(exit.position) + u" uscita rapida"_s, this);
-            showScannedCard(exit);
-            Messages::information(u"Uscita registrata: %1 alle ore %2."_s.arg(name, TrimText(exit.card.OraUsc)), this);
-            return;
-        }
-    });
+    m_lblUscitaRapida->clear();
+    if (const std::optional<ExitCode> code = ParseExitCode(typed); !code)
+        showScanOutcome(u"Attenzione: codice non riconosciuto."_s, false);
+    else if (!code->year.isEmpty() && code->year != fileYear())
+        showScanOutcome(u"Attenzione: la ricevuta appartiene all'archivio %1."_s.arg(code->year), false);
+    else
+        recordScannedExit(*code);
     m_txtUscitaRapida->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmRegistro::showScannedCard(const QuickExit &exit)
+void TfrmRegistro::recordScannedExit(const ExitCode &code)
 {
-    // The exit is in the file already; a card being typed is kept unless the operator lets it go.
-    if (mayLeaveCard())
-        loadCard({ exit.card, exit.position, exit.stored });
+    // The card on screen with changes not saved is asked about before its exit is written: No
+    // leaves the file and the typed card as they are.
+    bool fits = false;
+    const qint64 number = code.number.toLongLong(&fits);
+    const bool onScreen = fits && position() && *position() == number;
+    if (onScreen && !mayLeaveCard())
+        return;
+    runFileAction([&] {
+        const QuickExit exit = RecordQuickExit(m_yearFile, code.number, Clock::today(), Clock::now().time(),
+            Session::hasOperator() ? Session::operatorName() : QString());
+        // Another card being typed stays, without a question that would stop the next scan.
+        if (exit.outcome != QuickExit::Outcome::NoSuchCard && (onScreen || !cardChanged()))
+            loadCard({ exit.card, exit.position, exit.stored });
+        const QString name = TrimText(TrimText(exit.card.Cognome) + u' ' + TrimText(exit.card.Nome));
+        switch (exit.outcome) {
+        case QuickExit::Outcome::NoSuchCard:
+            showScanOutcome(u"Attenzione: la scheda n. %1 non esiste in archivio."_s.arg(code.number), false);
+            return;
+        case QuickExit::Outcome::AlreadyClosed:
+            showScanOutcome(u"La visita di %1 risulta già chiusa il %2 alle ore %3."_s.arg(
+                                name, TrimText(exit.card.DataUsc), TrimText(exit.card.OraUsc)),
+                false);
+            return;
+        case QuickExit::Outcome::ExitBeforeEntry:
+            showScanOutcome(u"Attenzione: l'uscita non può precedere l'ingresso."_s, false);
+            return;
+        case QuickExit::Outcome::Recorded:
+            showScanOutcome(u"Uscita registrata: %1 alle ore %2."_s.arg(name, TrimText(exit.card.OraUsc)), true);
+            RecordActivity(u"salvataggio_visita"_s,
+                QFileInfo(m_yearFile).fileName() + u' ' + QString::number(exit.position) + u" uscita rapida"_s, this);
+            return;
+        }
+    });
+}
+
+void TfrmRegistro::showScanOutcome(const QString &text, bool recorded)
+{
+    m_lblUscitaRapida->setText(text);
+    // The whole text, should a long name need more than the line's two rows.
+    m_lblUscitaRapida->setToolTip(text);
+    setInk(m_lblUscitaRapida, recorded ? Palette::ForestGreen : Palette::Crimson);
 }
 
 void TfrmRegistro::btnExcelClick()

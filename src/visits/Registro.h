@@ -14,6 +14,7 @@ class ClickableImage;
 class QLabel;
 class QLineEdit;
 class PresenceList;
+struct ExitCode;
 struct QuickExit;
 
 class TfrmRegistro : public RecordEditor<TSchedaVisita>
@@ -29,6 +30,8 @@ public:
     // Makes this visit file the one the editor works on (the hidden lblFile shows it).
     void setYearFile(const QString &path);
     QString yearFile() const { return m_yearFile; }
+    // The year the visit file is named by ("2026" for 2026.vis); empty for a file named otherwise.
+    QString fileYear() const;
 
 protected:
     void onShow() override;
@@ -71,8 +74,11 @@ private:
     void importFromRegistry(ImportRole role);
     // Opens a presence list on the open year file and loads the card chosen in it, if any.
     void showPresenceList(PresenceList &list);
-    // Puts the card of a scanned receipt on screen, unless the card being typed is kept.
-    void showScannedCard(const QuickExit &exit);
+    // Records the exit of the scanned card and says in the line beside the box what was done.
+    void recordScannedExit(const ExitCode &code);
+    // The line beside the exit box: the last scan's outcome, green when an exit was recorded, red
+    // when it was refused.
+    void showScanOutcome(const QString &text, bool recorded);
 
     std::array<QLineEdit *, TSchedaVisita::FieldCount> m_boxes {};
     // Each box's label without its colon, as messages name the box.
@@ -80,4 +86,5 @@ private:
     QString m_yearFile;
     QLabel *m_lblFile = nullptr;
     QLineEdit *m_txtUscitaRapida = nullptr;
+    QLabel *m_lblUscitaRapida = nullptr;
 };

@@ -23,8 +23,9 @@ VisitSaveFailure failure(int check, VisitSaveFailure::Box box, const QString &me
     return VisitSaveFailure { check, box, message, focus };
 }
 
-// Times count only on the same day, and only when both can be read.
-bool exitBeforeEntry(const QString &dataEnt, const QString &oraEnt, const QString &dataUsc, const QString &oraUsc)
+} // namespace
+
+bool ExitPrecedesEntry(const QString &dataEnt, const QString &oraEnt, const QString &dataUsc, const QString &oraUsc)
 {
     const std::optional<QDate> entryDay = ParseDate(dataEnt);
     const std::optional<QDate> exitDay = ParseDate(dataUsc);
@@ -32,14 +33,19 @@ bool exitBeforeEntry(const QString &dataEnt, const QString &oraEnt, const QStrin
         return false;
     if (*exitDay != *entryDay)
         return *exitDay < *entryDay;
+    // Times count only on the same day, and only when both can be read.
     const std::optional<QTime> entryTime = ParseTime(oraEnt);
     const std::optional<QTime> exitTime = ParseTime(oraUsc);
     return entryTime && exitTime && *exitTime < *entryTime;
 }
 
-} // namespace
+bool EntryAfterToday(const TSchedaVisita &card, const QDate &today)
+{
+    const std::optional<QDate> entryDay = ParseDate(TrimText(card.DataEnt));
+    return entryDay && *entryDay > today;
+}
 
-std::optional<VisitSaveFailure> CheckVisitCardForSave(const TSchedaVisita &card)
+std::optional<VisitSaveFailure> CheckVisitCardForSave(const TSchedaVisita &card, const QString &fileYear)
 {
     using Box = VisitSaveFailure::Box;
     const QString dataEnt = TrimText(card.DataEnt);
@@ -80,8 +86,17 @@ std::optional<VisitSaveFailure> CheckVisitCardForSave(const TSchedaVisita &card)
             VisitField::DataUsc);
     if (!oraUsc.isEmpty() && !IsValidTime(oraUsc))
         return failure(10, Box::Notice, wrongTime(u"uscita"_s, oraUsc), VisitField::OraUsc);
-    if (exitBeforeEntry(dataEnt, oraEnt, dataUsc, oraUsc))
+    if (ExitPrecedesEntry(dataEnt, oraEnt, dataUsc, oraUsc))
         return failure(11, Box::Notice, u"Attenzione: l'uscita non può precedere l'ingresso."_s, VisitField::DataUsc);
+    // Lists, searches and counts read one year's file: a card in another year's file is never found
+    // where its date says.
+    const int entryYear = ParseDate(dataEnt)->year();
+    if (!fileYear.isEmpty() && entryYear != fileYear.toInt())
+        return failure(12, Box::Notice,
+            u"Attenzione: la data d'ingresso %1 appartiene all'archivio %2.\n\r\n\r"
+            u"Per poter salvare la scheda è necessario aprire l'archivio %2 oppure correggere la data."_s.arg(
+                dataEnt, QString::number(entryYear)),
+            VisitField::DataEnt);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "storage/TSchedaVisita.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -15,15 +16,24 @@ struct VisitSaveFailure
 {
     enum class Box { Warning, Notice };
 
-    int check = 0; // 1 to 11, in the order the checks run
+    int check = 0; // 1 to 12, in the order the checks run
     Box box = Box::Warning;
     QString message;
     VisitField focus = VisitField::DataEnt;
 };
 
 // Runs the save checks in their fixed order on the card's texts (trimmed first) and stops at the
-// first that fails; nothing when the card can be saved.
-std::optional<VisitSaveFailure> CheckVisitCardForSave(const TSchedaVisita &card);
+// first that fails; nothing when the card can be saved. `fileYear` is the year of the visit file the
+// card goes to (four digits): an entry date of another year belongs to another file. Empty for a
+// file not named by its year, which any entry date may go to.
+std::optional<VisitSaveFailure> CheckVisitCardForSave(const TSchedaVisita &card, const QString &fileYear);
+
+// Whether an exit on `dataUsc` at `oraUsc` comes before the entry on `dataEnt` at `oraEnt`: an
+// earlier day, or the same day at an earlier time. Texts that are not a date or a time never count.
+bool ExitPrecedesEntry(const QString &dataEnt, const QString &oraEnt, const QString &dataUsc, const QString &oraUsc);
+
+// Whether the card's entry date is a day after `today` (a save asks before storing it).
+bool EntryAfterToday(const TSchedaVisita &card, const QDate &today);
 
 // The card as a save writes it: entry and exit dates in full as dd/mm/yyyy ("7/3" becomes
 // "07/03/2026"), so that today's lists and the monthly counts, which compare the stored text, find

@@ -14,6 +14,8 @@ inline constexpr QColor Crimson(220, 20, 60);
 inline constexpr QColor DarkCyan(0, 139, 139);
 inline constexpr QColor SlateGrey(112, 128, 144);
 inline constexpr QColor Gold(255, 215, 0);
+// What went well: the visit editor's line after an exit recorded in one scan.
+inline constexpr QColor ForestGreen(34, 139, 34);
 // The hint line along the bottom of a working screen (FF3030DD).
 inline constexpr QColor HintBar(48, 48, 221);
 // The frame around the box that has the focus: yellow, with a paler edge.

@@ -197,7 +197,8 @@ private Q_SLOTS:
     }
 
     // The exit recorded in one scan rewrites one card in place: whatever step fails, the file holds
-    // the card as it was or with its exit whole, and the operator is told which.
+    // the card as it was or with its exit whole, and the operator is told which: the line beside the
+    // box says the exit was recorded, or the access failure is shown and the line says nothing.
     void quickExit()
     {
         QByteArray before;
@@ -222,18 +223,21 @@ private Q_SLOTS:
             QTest::keyClick(quick, Qt::Key_Return);
         };
         Tally tally;
+        auto *line = in<QLabel>(reg(), u"lblUscitaRapida"_s);
         const auto check = [&](const FaultRun &run) {
             const QString at = where(run);
-            QVERIFY2(m_app->messages.count() == 1, qPrintable(at));
             QVERIFY2(strayFiles({ u"2026.vis"_s }).isEmpty(), qPrintable(at));
             const QByteArray after = FileBytes(yearFile());
-            if (m_app->messages.lastText() == success) {
+            if (line->text() == success) {
+                QVERIFY2(m_app->messages.count() == 0, qPrintable(at + u": a message beside the success"_s));
                 QVERIFY2(after == saved, qPrintable(at + u": success reported, exit not saved"_s));
                 if (run.struck)
                     tally.survive(run);
                 return;
             }
             QVERIFY2(run.struck, qPrintable(at + u": failure without a fault"_s));
+            QVERIFY2(line->text().isEmpty(), qPrintable(at + u": "_s + line->text()));
+            QVERIFY2(m_app->messages.count() == 1, qPrintable(at));
             QCOMPARE(m_app->messages.lastText(), AccessFailureText());
             ++tally.failed;
             QVERIFY2(after == before || (run.operation == u"close"_s && after == saved),

@@ -26,7 +26,8 @@ const QString ExitSwitch = u"--desk-exits"_s;
 const QString ScanSwitch = u"--desk-scan"_s;
 // The day and the minute every desk's exits are written with.
 const QDate ExitDay(2026, 3, 7);
-const QTime ExitTime(18, 0);
+// Not before any entry of the day (the cards enter up to 23:59), so every exit may be recorded.
+const QTime ExitTime(23, 59);
 
 bool waitForGo()
 {

@@ -81,6 +81,7 @@ void closeCardTwo(Way way, const QString &yearFile, QByteArray &expected)
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(QuickExit::Outcome)
 
 class TestQuickExit : public QObject
 {
@@ -147,6 +148,76 @@ private Q_SLOTS:
         QCOMPARE(after, other + expected);
         for (const QString &piece : Person)
             QVERIFY2(!after.contains(piece.toLatin1()), qPrintable(piece));
+    }
+
+    // An exit never comes before its entry, as the card editor refuses it: a card entered on a later
+    // day, or today at a later minute, is handed back as it is; the entry's own minute is no earlier.
+    void noExitBeforeTheEntry_data()
+    {
+        QTest::addColumn<QString>("dataEnt");
+        QTest::addColumn<QString>("oraEnt");
+        QTest::addColumn<QuickExit::Outcome>("outcome");
+        using O = QuickExit::Outcome;
+        QTest::newRow("entered tomorrow") << u"11/12/2026"_s << u"08:00"_s << O::ExitBeforeEntry;
+        QTest::newRow("entered next year, stored short") << u"2/1/2027"_s << u"8.00"_s << O::ExitBeforeEntry;
+        QTest::newRow("entered today a minute from now") << u"10/12/2026"_s << u"10:16"_s << O::ExitBeforeEntry;
+        QTest::newRow("entered today at this minute") << u"10/12/2026"_s << u"10:15"_s << O::Recorded;
+        QTest::newRow("entered yesterday at a later hour") << u"09/12/2026"_s << u"23:00"_s << O::Recorded;
+        QTest::newRow("entered today, no time") << u"10/12/2026"_s << QString() << O::Recorded;
+    }
+    void noExitBeforeTheEntry()
+    {
+        QFETCH(QString, dataEnt);
+        QFETCH(QString, oraEnt);
+        QFETCH(QuickExit::Outcome, outcome);
+        TSchedaVisita card = personCard();
+        card.DataEnt = dataEnt;
+        card.OraEnt = oraEnt;
+        const QByteArray other = otherCard().toBytes();
+        WriteFileBytes(yearFile(), other + card.toBytes());
+
+        const QuickExit exit = RecordQuickExit(yearFile(), u"2"_s, Today, Now, u"Anna Neri"_s);
+        QCOMPARE(exit.outcome, outcome);
+        QCOMPARE(exit.position, 2);
+        QCOMPARE(exit.stored, FileBytes(yearFile()).mid(792));
+        if (outcome == QuickExit::Outcome::Recorded) {
+            QCOMPARE(exit.card.DataUsc, u"10/12/2026"_s);
+            QCOMPARE(exit.card.OraUsc, u"10:15"_s);
+            return;
+        }
+        QCOMPARE(exit.card, card);
+        QCOMPARE(FileBytes(yearFile()), other + card.toBytes());
+    }
+
+    // The entry is judged on the card as read again under the lock: one moved to tomorrow at another
+    // desk after the exit's first read is not closed.
+    void entryMovedMeanwhileIsNotClosed()
+    {
+        if (!WriteFaults::available())
+            QSKIP("the C library cannot be interposed here");
+        const QByteArray other = otherCard().toBytes();
+        WriteFileBytes(yearFile(), other + personCard().toBytes());
+        TSchedaVisita moved = personCard();
+        moved.DataEnt = u"11/12/2026"_s;
+
+        bool movedThere = false;
+        QuickExit exit;
+        {
+            WriteFaults desks(m_folder->path());
+            // The exit's lock is being taken: the other desk's save lands just before it holds.
+            desks.beforeNextWrite(yearFile() + u".lock"_s, [&] {
+                VisitFile file;
+                file.open(yearFile());
+                file.writeAt(2, moved);
+                file.close();
+                movedThere = true;
+            });
+            exit = RecordQuickExit(yearFile(), u"2"_s, Today, Now, u"Anna Neri"_s);
+        }
+        QVERIFY(movedThere);
+        QCOMPARE(exit.outcome, QuickExit::Outcome::ExitBeforeEntry);
+        QCOMPARE(exit.card, moved);
+        QCOMPARE(FileBytes(yearFile()), other + moved.toBytes());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/AppWindows.h"
 #include "app/Avvio.h"
+#include "base/Clock.h"
 #include "base/Session.h"
 #include "storage/TSchedaVisita.h"
 #include "storage/VisitFile.h"
@@ -8,6 +9,7 @@
 #include "widgets/Dialog.h"
 #include "widgets/HintLine.h"
 #include "widgets/ListBox.h"
+#include "widgets/Palette.h"
 
 #include "AppFixture.h"
 #include "MessageRecorder.h"
@@ -26,6 +28,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -365,6 +368,11 @@ private Q_SLOTS:
         QTest::newRow("exit before the entry")
             << u"txtDataUsc"_s << u"28/02/2026"_s << MessageKind::Notice
             << u"Attenzione: l'uscita non può precedere l'ingresso."_s << u"txtDataUsc"_s;
+        QTest::newRow("entry date of another year than the file's")
+            << u"txtDataEnt"_s << u"28/12/2025"_s << MessageKind::Notice
+            << u"Attenzione: la data d'ingresso 28/12/2025 appartiene all'archivio 2025.\n\r\n\rPer poter salvare la "
+               u"scheda è necessario aprire l'archivio 2025 oppure correggere la data."_s
+            << u"txtDataEnt"_s;
         QTest::newRow("exit date without exit time")
             << u"txtOraUsc"_s << QString() << MessageKind::Notice
             << u"Attenzione: è stata indicata la data d'uscita ma non l'ora.\n\r\n\rPer poter salvare la scheda è "
@@ -389,6 +397,43 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), edit(focus));
         QCOMPARE(position(), QString());
         QVERIFY(!QFile::exists(yearFile()));
+    }
+
+    // An entry date after today is asked about before anything is written: No keeps the card on
+    // screen as typed, unsaved, with the focus on its entry date; Sì saves it.
+    void futureEntryAsked_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Sì") << true;
+    }
+    void futureEntryAsked()
+    {
+        QFETCH(bool, yes);
+        TSchedaVisita card = sampleCard(1);
+        card.DataEnt = u"8/3"_s; // tomorrow
+        card.DataUsc.clear();
+        card.OraUsc.clear();
+        setBoxes(card);
+        edit(u"txtNote"_s)->setFocus();
+        m_app->messages.answers = { yes };
+        click(u"btnSalva"_s);
+        QCOMPARE(m_app->messages.messages.first().kind, MessageKind::Confirmation);
+        QCOMPARE(m_app->messages.messages.first().text,
+            u"Attenzione: la data di ingresso è successiva alla data odierna. Continuare?"_s);
+        if (!yes) {
+            QCOMPARE(m_app->messages.count(), 1);
+            QVERIFY(!QFile::exists(yearFile()));
+            QCOMPARE(position(), QString());
+            QCOMPARE(reg()->currentCard(), card);
+            QTRY_COMPARE(QApplication::focusWidget(), edit(u"txtDataEnt"_s));
+            return;
+        }
+        QCOMPARE(m_app->messages.count(), 2);
+        QCOMPARE(m_app->messages.lastText(), u"La scheda corrente è stata inserita in archivio."_s);
+        card.DataEnt = u"08/03/2026"_s;
+        QCOMPARE(fileBytes(), card.toBytes());
+        QCOMPARE(position(), u"1"_s);
     }
 
     // A new card is appended; saving it again overwrites the same 792 bytes.
@@ -720,57 +765,60 @@ private Q_SLOTS:
     }
 
     // The exit recorded in one scan, as a reader types the receipt's code and Enter: the card rewritten
-    // in place with today's date and the minute, or a notice and the file untouched.
+    // in place with today's date and the minute, or a refusal and the file untouched. The outcome goes
+    // to the line beside the box, green or red, never to a box that would stop the next scan.
     void quickExit_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<MessageKind>("kind");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("shown"); // the position on screen afterwards
         QTest::addColumn<bool>("written");
 
         const QString recorded = u"Uscita registrata: Rossi2 c2f4 alle ore 09:05."_s;
         const QString unknown = u"Attenzione: codice non riconosciuto."_s;
-        QTest::newRow("receipt code") << u"PV:2026:2"_s << MessageKind::Information << recorded << u"2"_s << true;
-        QTest::newRow("lower case, blanks")
-            << u"  pv:2026:2 "_s << MessageKind::Information << recorded << u"2"_s << true;
-        QTest::newRow("number alone") << u"2"_s << MessageKind::Information << recorded << u"2"_s << true;
-        QTest::newRow("another year") << u"PV:2025:2"_s << MessageKind::Notice
-                                      << u"Attenzione: la ricevuta appartiene all'archivio 2025."_s << QString()
-                                      << false;
+        const QString exitFirst = u"Attenzione: l'uscita non può precedere l'ingresso."_s;
+        QTest::newRow("receipt code") << u"PV:2026:2"_s << recorded << u"2"_s << true;
+        QTest::newRow("lower case, blanks") << u"  pv:2026:2 "_s << recorded << u"2"_s << true;
+        QTest::newRow("number alone") << u"2"_s << recorded << u"2"_s << true;
+        QTest::newRow("another year") << u"PV:2025:2"_s << u"Attenzione: la ricevuta appartiene all'archivio 2025."_s
+                                      << QString() << false;
         QTest::newRow("past the last card")
-            << u"PV:2026:4"_s << MessageKind::Notice << u"Attenzione: la scheda n. 4 non esiste in archivio."_s
-            << QString() << false;
-        QTest::newRow("zero") << u"0"_s << MessageKind::Notice
-                              << u"Attenzione: la scheda n. 0 non esiste in archivio."_s << QString() << false;
+            << u"PV:2026:6"_s << u"Attenzione: la scheda n. 6 non esiste in archivio."_s << QString() << false;
+        QTest::newRow("zero") << u"0"_s << u"Attenzione: la scheda n. 0 non esiste in archivio."_s << QString()
+                              << false;
         QTest::newRow("beyond any number")
-            << u"99999999999999999999"_s << MessageKind::Notice
-            << u"Attenzione: la scheda n. 99999999999999999999 non esiste in archivio."_s << QString() << false;
+            << u"99999999999999999999"_s << u"Attenzione: la scheda n. 99999999999999999999 non esiste in archivio."_s
+            << QString() << false;
         QTest::newRow("already closed")
-            << u"PV:2026:1"_s << MessageKind::Notice
-            << u"La visita di Rossi1 c1f4 risulta già chiusa il 06/03/2026 alle ore 18:01."_s << u"1"_s << false;
+            << u"PV:2026:1"_s << u"La visita di Rossi1 c1f4 risulta già chiusa il 06/03/2026 alle ore 18:01."_s
+            << u"1"_s << false;
+        QTest::newRow("entered tomorrow") << u"PV:2026:4"_s << exitFirst << u"4"_s << false;
+        QTest::newRow("entered today a minute from now") << u"5"_s << exitFirst << u"5"_s << false;
         for (const QString &other : { u"PV:26:2"_s, u"PV:2026:"_s, u"PV 2026 2"_s, u"2a"_s, u"-2"_s, QString() })
-            QTest::addRow("not a code: '%s'", qPrintable(other))
-                << other << MessageKind::Notice << unknown << QString() << false;
+            QTest::addRow("not a code: '%s'", qPrintable(other)) << other << unknown << QString() << false;
     }
 
     void quickExit()
     {
         QFETCH(QString, typed);
-        QFETCH(MessageKind, kind);
-        QFETCH(QString, message);
+        QFETCH(QString, line);
         QFETCH(QString, shown);
         QFETCH(bool, written);
-        QList<TSchedaVisita> cards = { sampleCard(1), sampleCard(2), sampleCard(3) };
+        QList<TSchedaVisita> cards = { sampleCard(1), sampleCard(2), sampleCard(3), sampleCard(4), sampleCard(5) };
         cards[0].DataUsc = u"06/03/2026"_s;
         cards[1].DataUsc = u" "_s; // a blank exit, as an older copy may store it
         cards[1].OraUsc.clear();
-        QFile file(yearFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        cards[3].DataEnt = u"08/03/2026"_s;
+        cards[4].DataEnt = u"07/03/2026"_s;
+        cards[4].OraEnt = u"09:06"_s;
+        for (TSchedaVisita *open : { &cards[3], &cards[4] }) {
+            open->DataUsc.clear();
+            open->OraUsc.clear();
+        }
+        QByteArray before;
         for (const TSchedaVisita &card : std::as_const(cards))
-            file.write(card.toBytes());
-        file.close();
-        const QByteArray before = fileBytes();
+            before += card.toBytes();
+        WriteFileBytes(yearFile(), before);
 
         QLineEdit *quick = edit(u"txtUscitaRapida"_s);
         QCOMPARE(reg()->findChild<HintLine *>()->hint(quick),
@@ -780,9 +828,11 @@ private Q_SLOTS:
         QTest::keyClicks(quick, typed);
         QTest::keyClick(quick, Qt::Key_Return);
 
-        QCOMPARE(m_app->messages.count(), 1);
-        QCOMPARE(m_app->messages.lastKind(), kind);
-        QCOMPARE(m_app->messages.lastText(), message);
+        QCOMPARE(m_app->messages.count(), 0);
+        QLabel *outcome = label(u"lblUscitaRapida"_s);
+        QVERIFY(outcome->isVisible());
+        QCOMPARE(outcome->text(), line);
+        QCOMPARE(outcome->palette().color(QPalette::WindowText), written ? Palette::ForestGreen : Palette::Crimson);
         QCOMPARE(position(), shown);
         QVERIFY(quick->text().isEmpty());
         QVERIFY(quick->hasFocus());
@@ -791,15 +841,48 @@ private Q_SLOTS:
         closed.OraUsc = u"09:05"_s;
         QCOMPARE(fileBytes(), written ? QByteArray(before).replace(792, 792, closed.toBytes()) : before);
         if (!shown.isEmpty()) {
-            const TSchedaVisita &onScreen = written ? closed : cards[0];
+            const TSchedaVisita &onScreen = written ? closed : cards[shown.toInt() - 1];
             QCOMPARE(TrimmedText(edit(u"txtCognome"_s)), onScreen.Cognome);
+            QCOMPARE(TrimmedText(edit(u"txtDataEnt"_s)), onScreen.DataEnt);
             QCOMPARE(TrimmedText(edit(u"txtDataUsc"_s)), onScreen.DataUsc);
             QCOMPARE(TrimmedText(edit(u"txtOraUsc"_s)), onScreen.OraUsc);
         }
     }
 
-    // A card being typed is not thrown away by a scan: the exit is recorded, the typed card stays
-    // unless the operator lets it go; an unreadable file gets the access message.
+    // Badge after badge, as a reader types them, each with its Enter: every exit recorded, none lost
+    // behind a box, the line showing the last one and the box ready for the next.
+    void scansInARow()
+    {
+        QByteArray before;
+        for (int n = 1; n <= 3; ++n) {
+            TSchedaVisita card = sampleCard(n);
+            card.DataUsc.clear();
+            card.OraUsc.clear();
+            before += card.toBytes();
+        }
+        WriteFileBytes(yearFile(), before);
+        QLineEdit *quick = edit(u"txtUscitaRapida"_s);
+        quick->setFocus();
+        for (const QString &code : { u"PV:2026:3"_s, u"PV:2026:1"_s }) {
+            Clock::setFixed(Clock::now().addSecs(60));
+            QTest::keyClicks(QApplication::focusWidget(), code);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(m_app->messages.count(), 0);
+        QCOMPARE(label(u"lblUscitaRapida"_s)->text(), u"Uscita registrata: Rossi1 c1f4 alle ore 09:07."_s);
+        QCOMPARE(position(), u"1"_s);
+        QVERIFY(quick->hasFocus());
+        QVERIFY(quick->text().isEmpty());
+        VisitFile file;
+        file.open(yearFile(), VisitFile::Access::Read);
+        QCOMPARE(file.readAt(3).OraUsc, u"09:06"_s);
+        QCOMPARE(file.readAt(1).OraUsc, u"09:07"_s);
+        QCOMPARE(file.readAt(2).DataUsc, QString());
+        file.close();
+    }
+
+    // Another card being typed is not thrown away by a scan, nor does a question stop the next scan:
+    // the exit is recorded and the typed card stays; an unreadable file gets the access message.
     void quickExitKeepsTheTypedCard()
     {
         writeCards(2);
@@ -812,11 +895,10 @@ private Q_SLOTS:
         file.close();
         edit(u"txtCognome"_s)->setText(u"Nuovo"_s);
         Session::logIn(u"Anna Neri"_s, OperatorRole::Operatore); // the exit takes the operator's name
-        m_app->messages.answers = { false };
         QTest::keyClicks(edit(u"txtUscitaRapida"_s), u"2"_s);
         QTest::keyClick(edit(u"txtUscitaRapida"_s), Qt::Key_Return);
-        QCOMPARE(m_app->messages.count(), 2);
-        QCOMPARE(m_app->messages.messages.first().text, Unsaved);
+        QCOMPARE(m_app->messages.count(), 0);
+        QCOMPARE(label(u"lblUscitaRapida"_s)->text(), u"Uscita registrata: Rossi2 c2f4 alle ore 09:05."_s);
         QCOMPARE(TrimmedText(edit(u"txtCognome"_s)), u"Nuovo"_s);
         QCOMPARE(position(), QString());
         VisitFile stored;
@@ -829,21 +911,32 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(yearFile()));
         QTest::keyClicks(edit(u"txtUscitaRapida"_s), u"1"_s);
         QTest::keyClick(edit(u"txtUscitaRapida"_s), Qt::Key_Return);
-        QCOMPARE(m_app->messages.lastText(), u"Attenzione: la scheda n. 1 non esiste in archivio."_s);
+        QCOMPARE(label(u"lblUscitaRapida"_s)->text(), u"Attenzione: la scheda n. 1 non esiste in archivio."_s);
         QVERIFY(!QFile::exists(yearFile()));
 
+        // A file that cannot be read is the one failure told in a box; the line says nothing of it.
         QVERIFY(QDir().mkpath(yearFile()));
         QTest::keyClicks(edit(u"txtUscitaRapida"_s), u"PV:2026:1"_s);
         QTest::keyClick(edit(u"txtUscitaRapida"_s), Qt::Key_Return);
+        QCOMPARE(m_app->messages.count(), 1);
         QCOMPARE(m_app->messages.lastKind(), MessageKind::Error);
         QCOMPARE(m_app->messages.lastText(), AccessFailure);
+        QCOMPARE(label(u"lblUscitaRapida"_s)->text(), QString());
+        QCOMPARE(TrimmedText(edit(u"txtCognome"_s)), u"Nuovo"_s);
     }
 
-    // A note typed on card 6, the same card closed from the exit box with the typed card kept, then
-    // Salva: the exit recorded stays, and the note waits until the card is reloaded and it is typed
-    // again.
-    void saveAfterTheExitOfTheCardOnScreen()
+    // A note typed on card 6, then card 6 scanned: the question comes before the exit is written. No
+    // writes nothing and keeps the note, which Salva then stores; Sì records the exit and shows the
+    // card closed.
+    void scanOfTheChangedCardOnScreen_data()
     {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Sì") << true;
+    }
+    void scanOfTheChangedCardOnScreen()
+    {
+        QFETCH(bool, yes);
         QList<TSchedaVisita> cards;
         QByteArray before;
         for (int n = 1; n <= 6; ++n) {
@@ -857,39 +950,49 @@ private Q_SLOTS:
         QCOMPARE(position(), u"6"_s);
         const QString note = u"Ha lasciato il badge in portineria"_s;
         edit(u"txtNote"_s)->setText(note);
+        // Notes whether the file had changed by the time the question was shown.
+        struct Recorder : MessageRecorder
+        {
+            std::function<void()> shown;
+            bool message(QWidget *parent, MessageKind kind, const QString &text) override
+            {
+                shown();
+                return MessageRecorder::message(parent, kind, text);
+            }
+        } messages;
+        bool written = false;
+        messages.shown = [&] { written = written || fileBytes() != before; };
+        messages.answers = { yes };
 
-        m_app->messages.answers = { false };
         QTest::keyClicks(edit(u"txtUscitaRapida"_s), u"PV:2026:6"_s);
         QTest::keyClick(edit(u"txtUscitaRapida"_s), Qt::Key_Return);
-        QCOMPARE(m_app->messages.count(), 2);
-        QCOMPARE(m_app->messages.messages.first().text, Unsaved);
-        QCOMPARE(m_app->messages.lastText(), u"Uscita registrata: Rossi6 c6f4 alle ore 09:05."_s);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.lastKind(), MessageKind::Confirmation);
+        QCOMPARE(messages.lastText(), Unsaved);
+        QVERIFY(!written);
         TSchedaVisita closed = cards.last();
         closed.DataUsc = u"07/03/2026"_s;
         closed.OraUsc = u"09:05"_s;
-        const QByteArray exitRecorded = QByteArray(before).replace(5 * 792, 792, closed.toBytes());
-        QCOMPARE(fileBytes(), exitRecorded);
-        QCOMPARE(edit(u"txtNote"_s)->text(), note);
-
-        click(u"btnSalva"_s);
-        QCOMPARE(m_app->messages.count(), 3);
-        QCOMPARE(m_app->messages.lastKind(), MessageKind::Warning);
-        QCOMPARE(m_app->messages.lastText(),
-            u"Attenzione: la scheda n. 6 è stata modificata da un'altra postazione dopo essere stata aperta. "
-            u"Le modifiche non sono state salvate: ricaricare la scheda e ripeterle."_s);
-        QCOMPARE(fileBytes(), exitRecorded);
-        QCOMPARE(edit(u"txtNote"_s)->text(), note);
         QCOMPARE(position(), u"6"_s);
+        QVERIFY(edit(u"txtUscitaRapida"_s)->hasFocus());
+        if (yes) {
+            QCOMPARE(fileBytes(), QByteArray(before).replace(5 * 792, 792, closed.toBytes()));
+            QCOMPARE(reg()->currentCard(), closed);
+            QCOMPARE(label(u"lblUscitaRapida"_s)->text(), u"Uscita registrata: Rossi6 c6f4 alle ore 09:05."_s);
+            return;
+        }
+        QCOMPARE(fileBytes(), before);
+        QCOMPARE(edit(u"txtNote"_s)->text(), note);
+        QCOMPARE(label(u"lblUscitaRapida"_s)->text(), QString());
 
-        m_app->messages.answers = { true };
-        click(u"cmdUltimo"_s);
-        QCOMPARE(TrimmedText(edit(u"txtDataUsc"_s)), u"07/03/2026"_s);
-        edit(u"txtNote"_s)->setText(note);
         click(u"btnSalva"_s);
-        QCOMPARE(m_app->messages.lastText(),
-            u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s);
+        QCOMPARE(messages.lastText(), u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_s);
         closed.Note = note;
+        QTest::keyClicks(edit(u"txtUscitaRapida"_s), u"PV:2026:6"_s);
+        QTest::keyClick(edit(u"txtUscitaRapida"_s), Qt::Key_Return);
+        QCOMPARE(messages.count(), 2);
         QCOMPARE(fileBytes(), QByteArray(before).replace(5 * 792, 792, closed.toBytes()));
+        QCOMPARE(reg()->currentCard(), closed);
     }
 
     // The lists, the receipt and the checks open as modal dialogs owned by the editor; the fiscal

@@ -139,7 +139,7 @@ private Q_SLOTS:
         using F = VisitField;
         const TSchedaVisita card = VisitCard({ { F::DataEnt, dataEnt }, { F::OraEnt, oraEnt }, { F::Cognome, cognome },
             { F::Nome, nome }, { F::DataUsc, dataUsc }, { F::OraUsc, oraUsc } });
-        const std::optional<VisitSaveFailure> failure = CheckVisitCardForSave(card);
+        const std::optional<VisitSaveFailure> failure = CheckVisitCardForSave(card, QString());
         if (check == 0) {
             QVERIFY2(!failure, qPrintable(failure ? failure->message : QString()));
             return;
@@ -149,6 +149,77 @@ private Q_SLOTS:
         QTEST(failure->box, "box");
         QTEST(failure->message, "message");
         QTEST(failure->focus, "focus");
+    }
+
+    // A card goes to the file of its entry's year: another year is refused after every other check,
+    // naming the date as typed and the archive it belongs to; a file not named by a year takes any.
+    void entryOfAnotherYear_data()
+    {
+        QTest::addColumn<QString>("fileYear");
+        QTest::addColumn<QString>("dataEnt");
+        QTest::addColumn<QString>("dataUsc");
+        QTest::addColumn<int>("check"); // 0: the card may be saved
+        QTest::addColumn<QString>("message");
+
+        const QString belongs = u"Attenzione: la data d'ingresso %1 appartiene all'archivio %2.\n\r\n\rPer poter "
+                                u"salvare la scheda è necessario aprire l'archivio %2 oppure correggere la data."_s;
+        QTest::newRow("the year before") << u"2026"_s << u"28/12/2025"_s << QString() << 12
+                                         << belongs.arg(u"28/12/2025"_s, u"2025"_s);
+        QTest::newRow("the year after, trimmed into the text")
+            << u"2025"_s << u" 01/01/2026 "_s << QString() << 12 << belongs.arg(u"01/01/2026"_s, u"2026"_s);
+        QTest::newRow("two-digit year") << u"2026"_s << u"28/12/25"_s << QString() << 12
+                                        << belongs.arg(u"28/12/25"_s, u"2025"_s);
+        QTest::newRow("no year: the clock's, in last year's file")
+            << u"2025"_s << u"28/12"_s << QString() << 12 << belongs.arg(u"28/12"_s, u"2026"_s);
+        QTest::newRow("no year: the clock's, in its file") << u"2026"_s << u"28/12"_s << QString() << 0 << QString();
+        QTest::newRow("first day of the file's year") << u"2026"_s << u"01/01/2026"_s << QString() << 0 << QString();
+        QTest::newRow("last day, leaving the next year")
+            << u"2026"_s << u"31/12/2026"_s << u"01/01/2027"_s << 0 << QString();
+        QTest::newRow("a file not named by a year") << QString() << u"28/12/2025"_s << QString() << 0 << QString();
+        QTest::newRow("an exit before the entry is told first")
+            << u"2026"_s << u"28/12/2025"_s << u"27/12/2025"_s << 11
+            << u"Attenzione: l'uscita non può precedere l'ingresso."_s;
+    }
+    void entryOfAnotherYear()
+    {
+        QFETCH(QString, fileYear);
+        QFETCH(QString, dataEnt);
+        QFETCH(QString, dataUsc);
+        QFETCH(int, check);
+        using F = VisitField;
+        Clock::setFixed(QDateTime(QDate(2026, 12, 10), QTime(9, 0)));
+        const TSchedaVisita card = VisitCard(
+            { { F::DataEnt, dataEnt }, { F::OraEnt, u"09:05"_s }, { F::Cognome, u"Rossi"_s }, { F::Nome, u"Mario"_s },
+                { F::DataUsc, dataUsc }, { F::OraUsc, dataUsc.isEmpty() ? QString() : u"10:00"_s } });
+        const std::optional<VisitSaveFailure> failure = CheckVisitCardForSave(card, fileYear);
+        Clock::reset();
+        QCOMPARE(failure ? failure->check : 0, check);
+        if (!failure)
+            return;
+        QTEST(failure->message, "message");
+        QCOMPARE(failure->box, VisitSaveFailure::Box::Notice);
+        QCOMPARE(failure->focus, check == 12 ? F::DataEnt : F::DataUsc);
+    }
+
+    // Only a day after today is an entry to be asked about; the time of day never counts.
+    void entryAfterToday_data()
+    {
+        QTest::addColumn<QString>("dataEnt");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("tomorrow") << u"11/12/2026"_s << true;
+        QTest::newRow("next year, with blanks") << u" 02/01/2027 "_s << true;
+        QTest::newRow("today") << u"10/12/2026"_s << false;
+        QTest::newRow("yesterday") << u"09/12/2026"_s << false;
+        QTest::newRow("not a date") << u"32/12/2026"_s << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void entryAfterToday()
+    {
+        QFETCH(QString, dataEnt);
+        TSchedaVisita card;
+        card.DataEnt = dataEnt;
+        card.OraEnt = u"23:59"_s;
+        QTEST(EntryAfterToday(card, QDate(2026, 12, 10)), "after");
     }
 
     void cardFromTextsTrimsEveryFieldInStoredOrder()
