@@ -15,7 +15,6 @@ class QLabel;
 class QLineEdit;
 class PresenceList;
 struct ExitCode;
-struct QuickExit;
 
 class TfrmRegistro : public RecordEditor<TSchedaVisita>
 {
